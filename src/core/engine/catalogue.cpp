@@ -1,0 +1,187 @@
+#include "engine/catalogue.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace duo::catalogue {
+
+namespace {
+
+struct Formula {
+    const char* text;
+    const char* scaled;
+};
+
+const std::array<std::string, family_count> family_texts = {
+    "z = Maximum(x,y) or z = Minimum(x,y)",
+    "z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )",
+    "z = (x + y)/2  drop remainder",
+    "z = (|x|+|y|)/2  drop remainder",
+    "z = x/y  or  z = y/x  drop remainder",
+    "z = |x|/y  or  z = |y|/x  drop remainder",
+    "z = ax + b  or  z = ay + b",
+    "z = a|x| + b  or  z = a|y| + b",
+    "z = ax² + b  or  z = ay² + b",
+    "z = axy+ b",
+    "z = a|xy|+ b",
+    "z = x²/y  or  z = y²/x  drop remainder",
+    "z = x³/y  or  z = y³/x  drop remainder",
+    "z = |x³|/y  or  z = |y³|/x  drop remainder",
+    "z = ax³ + b  or  z = ay³ + b",
+    "z = a|x³|+ b  or  z = a|y³| + b",
+    "z = ax + by + c, (a,b not = 0)",
+    "z = a|x| + b|y| + c (a,b not = 0)",
+    "z = ax² + by² + c (a,b not = 0)",
+    "z = ax³+ by³ + c (a,b not = 0)",
+    "z = a|x³|+ b|y³| + c (a,b not = 0)",
+};
+
+// family_last_formula[k] for k = 0..22.
+constexpr std::array<int, 23> last_formula = {0,  2,  4,  5,  6,  8,  10, 12, 14, 16, 17, 18,
+                                              20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
+
+const std::array<std::string, formula_count> formula_texts = {
+    "z = Maximum(x,y)",
+    "z = Minimum(x,y)",
+    "z = Maximum( |x|,|y| )",
+    "z = Minimum( |x|,|y| )",
+    family_texts[2],
+    family_texts[3],
+    "z = x/y  drop remainder",
+    "z = y/x  drop remainder",
+    "z = |x|/y drop remainder",
+    "z = |y|/x  drop remainder",
+    "z = ax + b",
+    "z = ay + b",
+    "z = a|x| + b",
+    "z = a|y| + b",
+    "z = ax² + b",
+    "z = ay² + b",
+    family_texts[9],
+    family_texts[10],
+    "z = x²/y  drop remainder",
+    "z = y²/x  drop remainder",
+    "z = x³/y  drop remainder",
+    "z = y³/x  drop remainder",
+    "z = |x³|/y drop remainder",
+    "z = |y³|/x  drop remainder",
+    "z = ax³ + b",
+    "z = ay³ + b",
+    "z = a|x³| + b",
+    "z = a|y³| + b",
+    family_texts[16],
+    family_texts[17],
+    family_texts[18],
+    family_texts[19],
+    family_texts[20],
+};
+
+// The texts with the parameter a written in, shown at level 21; the formulas
+// whose text already carries their parameters keep it.
+const std::array<std::string, formula_count> scaled_texts = [] {
+    std::array<std::string, formula_count> t = formula_texts;
+    t[0] = "z = a(Maximum(x,y))";
+    t[1] = "z = a(Minimum(x,y))";
+    t[2] = "z = a(Maximum(|x|,|y|))";
+    t[3] = "z = a(Minimum(|x|,|y|))";
+    t[4] = "z = a + (x + y)/2  drop remainder";
+    t[5] = "z = a + (|x|+|y|)/2  drop remainder";
+    t[6] = "z = a(x/y  drop remainder)";
+    t[7] = "z = a(y/x  drop remainder)";
+    t[8] = "z = a(|x|/y drop remainder)";
+    t[9] = "z = a(|y|/x  drop remainder)";
+    t[18] = "z = a(x²/y  drop remainder)";
+    t[19] = "z = a(y²/x  drop remainder)";
+    t[20] = "z = a(x³/y  drop remainder)";
+    t[21] = "z = a(y³/x  drop remainder)";
+    t[22] = "z = a(|x³|/y drop remainder)";
+    t[23] = "z = a(|y³|/x  drop remainder)";
+    return t;
+}();
+
+const std::array<std::string, family_count> menu_captions = {
+    "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
+    "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
+    "Function 3  Average, z = (x + y)/2  Drop Remainder",
+    "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2",
+    "Function 5  z = x/y  or  z = y/x  Drop Remainder",
+    "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder",
+    "Function 7  z = ax + b  or  z = ay + b",
+    "Function 8   z = a|x| + b  or  z = a|y| + b",
+    "Function 9  z = ax ² + b  or  z = ay²  + b",
+    "Function 10  z = axy+ b",
+    "Function 11   z = a|xy|+ b",
+    "Function 12  z = x²/y  or  z = y²/x  Drop Remainder",
+    "Function 13  z = x³/y  or  z = y³/x  Drop Remainder",
+    "Function 14  z = |x³|/y  or  z = |y³|/x  Drop Remainder",
+    "Function 15  z = ax ³+ b  or  z = ay³ + b",
+    "Function 16   z = a|x| ³+ b  or  z = a|y|³ + b",
+    "Function 17  z = ax + by + c",
+    "Function 18   z = a|x| + b|y|+ c",
+    "Function 19  z = ax ² + by² + c",
+    "Function 20  z = ax ³+ by³+ c",
+    "Function 21  z = a|x| ³+ b|y|³+ c",
+};
+
+}  // namespace
+
+const std::string& family_formula_text(int family) { return family_texts.at(family - 1); }
+const std::string& formula_text(int formula) { return formula_texts.at(formula - 1); }
+const std::string& scaled_formula_text(int formula) { return scaled_texts.at(formula - 1); }
+int family_last_formula(int k) { return last_formula.at(k); }
+int first_formula(int family) { return last_formula.at(family - 1) + 1; }
+const std::string& function_menu_caption(int family) { return menu_captions.at(family - 1); }
+
+int family_of_formula(int formula) {
+    for (int k = 1; k <= family_count; ++k)
+        if (formula <= last_formula[k]) return k;
+    return 0;
+}
+
+int cut_divide(int numerator, int denominator) {
+    // C++ integer division already truncates towards zero.
+    return numerator / denominator;
+}
+
+int evaluate(int formula, int x, int y, int a, int b, int c) {
+    const int ax = std::abs(x), ay = std::abs(y);
+    const int x3 = x * x * x, y3 = y * y * y;
+    switch (formula) {
+        case 1: return a * (x > y ? x : y);
+        case 2: return a * (x < y ? x : y);
+        case 3: return a * (ax > ay ? ax : ay);
+        case 4: return a * (ax < ay ? ax : ay);
+        case 5: return a + cut_divide(x + y, 2);
+        case 6: return a + cut_divide(ax + ay, 2);
+        case 7: return a * cut_divide(x, y);
+        case 8: return a * cut_divide(y, x);
+        case 9: return a * cut_divide(ax, y);
+        case 10: return a * cut_divide(ay, x);
+        case 11: return a * x + b;
+        case 12: return a * y + b;
+        case 13: return a * ax + b;
+        case 14: return a * ay + b;
+        case 15: return a * x * x + b;
+        case 16: return a * y * y + b;
+        case 17: return a * x * y + b;
+        case 18: return a * std::abs(x * y) + b;
+        case 19: return a * cut_divide(x * x, y);
+        case 20: return a * cut_divide(y * y, x);
+        case 21: return a * cut_divide(x3, y);
+        case 22: return a * cut_divide(y3, x);
+        case 23: return a * cut_divide(std::abs(x3), y);
+        case 24: return a * cut_divide(std::abs(y3), x);
+        case 25: return a * x3 + b;
+        case 26: return a * y3 + b;
+        case 27: return a * std::abs(x3) + b;
+        case 28: return a * std::abs(y3) + b;
+        case 29: return a * x + b * y + c;
+        case 30: return a * ax + b * ay + c;
+        case 31: return a * x * x + b * y * y + c;
+        case 32: return a * x3 + b * y3 + c;
+        case 33: return a * std::abs(x3) + b * std::abs(y3) + c;
+        default: return 0;
+    }
+}
+
+}  // namespace duo::catalogue

@@ -1,0 +1,38 @@
+// Everything the game needs from the machine it runs on. The Qt front end
+// provides the real services; tests provide a fake with a hand-driven clock,
+// a scripted random source and recorded sounds and message boxes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace duo {
+
+enum class Icon { none, question, exclamation, information };
+enum class Buttons { ok, ok_cancel, yes_no };
+enum class Choice { ok, cancel, yes, no };
+
+struct MessageBox {
+    std::string title;
+    std::string text;
+    Icon icon = Icon::none;
+    Buttons buttons = Buttons::ok;
+    // Yes and No boxes have No as their default button.
+};
+
+struct Platform {
+    virtual ~Platform() = default;
+    virtual double seconds_since_midnight() = 0;  // for what the player sees
+    virtual double monotonic_seconds() = 0;       // for every elapsed time
+    virtual std::string today_mm_dd_yyyy() = 0;
+    virtual double random() = 0;                  // uniform in [0, 1)
+    virtual void play_wave(std::string_view file) = 0;  // asynchronous, never waited for
+    virtual void beep() = 0;
+    virtual Choice message_box(const MessageBox&) = 0;
+    virtual std::filesystem::path working_dir() = 0;
+    virtual int screen_width() = 0;   // pixels of the desktop
+    virtual int screen_height() = 0;
+};
+
+}  // namespace duo

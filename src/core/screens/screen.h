@@ -1,0 +1,43 @@
+// What every screen offers the front end: its window, its elements, its menu
+// bar, its timers, and one entry for the events a player causes.
+#pragma once
+
+#include <string>
+
+#include "screens/elements.h"
+
+namespace duo {
+
+struct Window {
+    std::string name;     // "functions_of_two_variables"
+    std::string caption;  // the title bar
+    int left = 0, top = 0;
+    int width = 0, height = 0;  // the client area, in pixels
+    Rgb back = cyan;
+    bool key_preview = false;
+    friend bool operator==(const Window&, const Window&) = default;
+};
+
+struct Event {
+    enum class Kind { click, mouse_down, mouse_move, mouse_up, menu, key_press, close };
+    Kind kind = Kind::click;
+    std::string element;  // element or menu item name
+    int index = -1;
+    int x = 0, y = 0;     // mouse position relative to the element
+    char key = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual const Window& window() const = 0;
+    virtual void for_each_element(ElementVisitor&) = 0;
+    virtual const MenuBar* menu_bar() const { return nullptr; }
+    // Called by the front end every `interval` milliseconds; the screen runs
+    // its enabled timers of that interval in its own order.
+    virtual void tick(int interval_ms) = 0;
+    virtual bool timers_wanted(int interval_ms) const = 0;
+    virtual void handle(const Event&) = 0;
+};
+
+}  // namespace duo
