@@ -39,6 +39,9 @@ struct Element {
     int left = 0, top = 0, width = 0, height = 0;
     Pointer pointer = Pointer::normal;
     int order = 0;
+    // What a screen reader says for an element whose caption does not say it
+    // (a picture, a button drawn as a picture).
+    std::string description;
 
     // "puzzle_square_24" for array members, "start_label" otherwise.
     std::string object_name() const {

@@ -1,0 +1,224 @@
+#include "engine/board.h"
+
+#include "engine/menu_bar.h"
+
+namespace duo {
+
+namespace {
+
+constexpr int twips_per_pixel = 15;
+
+struct WayLayout {
+    int answer_top;
+    int formula_top;
+    Align formula_align;
+    int formula_left;
+    int correct_top, correct_top_combat;
+    int incorrect_top, incorrect_top_combat;
+};
+
+constexpr WayLayout way_layouts[3] = {
+    {186, 146, Align::left, 215, 225, 310, 225, 310},    // Calculate Value
+    {166, 275, Align::left, 215, 200, 200, 200, 298},    // Choose Formula
+    {166, 275, Align::center, 10, 195, 300, 195, 300},   // Figure Formula and Calculate
+};
+
+template <class V>
+struct Forward {
+    V& v;
+    template <class E>
+    void operator()(E& e) const { v.visit(e); }
+};
+
+}  // namespace
+
+Board::Board(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+
+void Board::load() {
+    BoardScreen& b = screen;
+    GameState& g = state;
+    const bool combat = settings.combat_game;
+
+    // 1.
+    g.reloading_form = false;
+    // 2. Centred on the desktop, 200 twips above centre.
+    b.window.left = (platform.screen_width() - b.window.width) / 2;
+    b.window.top = (platform.screen_height() - b.window.height) / 2 - 200 / twips_per_pixel;
+    // 3. Welcome text for a new player.
+    if (settings.first_intro_pending && !combat && settings.game_number == 101) {
+        b.initial_instructions_textbox[2].text = welcome_text;
+        b.initial_instructions_textbox[2].move(12, 110);
+        b.initial_instructions_textbox[2].visible = true;
+    }
+    // 4., 8., 9., 17., 18. The menu bar follows the settings.
+    apply_menu_state(b.menu, settings);
+    // 5.
+    const CheckBox& first_choice = b.function_choice_command[0];
+    b.combat_answer_explanation.move(first_choice.left, first_choice.top + 20);
+    for (int i = 0; i < 6; ++i) b.correct_step_label[i].move(117, first_choice.top + 60 + 23 * i);
+    b.formula_label.fore = red;
+    // 6.
+    g.answer_time_limit = 7;
+    g.steal_time_limit = 150;
+    if (combat) b.time_bonus.visible = true;
+    // 7. Combat labels.
+    b.q_player_label.move(152, 202);
+    b.p_player_label.left = 411;
+    if (settings.way_to_play == calculate_value) b.q_player_label.top = 225;
+    if (settings.way_to_play == choose_formula) {
+        b.q_player_label.move(62, 202);
+        b.p_player_label.left = 520;
+    }
+    b.p_player_label.top = b.q_player_label.top;
+    b.q_player_score_label.move(b.q_player_label.left, b.q_player_label.top + 36);
+    b.p_player_score_label.move(b.p_player_label.left, b.p_player_label.top + 36);
+    b.q_player_border_shape.move(b.q_player_label.left, b.q_player_label.top - 4);
+    b.p_player_border_shape.move(b.p_player_label.left, b.p_player_label.top - 4);
+    b.q_player_score_label.caption = "Score 0";
+    b.p_player_score_label.caption = "Score 0";
+    b.q_combat_instructions_label.move(152, 303);
+    b.p_combat_instructions_label.move(152, 303 + 24);
+    g.p_score = 0;
+    g.q_score = 0;
+    // 10.
+    b.skip_problem_command.move(293, 351);
+    b.skip_problem_command.pointer = Pointer::hand;
+    b.initial_instructions_textbox[0].move(41, 216);
+    b.initial_instructions_textbox[1].move(41, 200);
+    b.initial_instructions_textbox[0].text = function_one_intro_text;
+    b.initial_instructions_textbox[1].text = figure_formula_intro_text;
+    // 11. Column backings.
+    for (int i = 0; i < 8; ++i) {
+        b.xy_back_shape[i].move(b.puzzle_square[i].left - 6, 23);
+        b.xy_back_shape[i].visible = false;
+    }
+    // 12. Answer row, formula line and banners by way to play.
+    const WayLayout& lay = way_layouts[settings.way_to_play];
+    for (int i = 24; i <= 28; ++i) b.puzzle_square[i].top = lay.answer_top;
+    b.Q_label.top = lay.answer_top;
+    b.equal_sign_label.top = lay.answer_top;
+    b.formula_label.move(lay.formula_left, lay.formula_top);
+    b.formula_label.align = lay.formula_align;
+    b.correct_image.top = combat ? lay.correct_top_combat : lay.correct_top;
+    b.incorrect_image.top = combat ? lay.incorrect_top_combat : lay.incorrect_top;
+    for (int i = 0; i < 5; ++i) b.big_red_x[i].top = lay.answer_top - 4;
+    // 13. Status bar.
+    b.total_game_score_label.visible = false;
+    b.average_score_label.visible = false;
+    b.score_label.visible = false;
+    b.Problem_number_label.visible = false;
+    g.total_score = 0;
+    // 14.
+    settings.time_trial_limit = time_trial_limit(settings.game_number, settings.way_to_play);
+    // 15.
+    b.advanced_well_done_label.caption = "Well Done, " + settings.player_first_name + "!!!";
+    // 16.
+    g.time_used = 0;
+    g.problem_running = false;
+    g.game_over_ticks = 0;
+    // 19.
+    b.Timer1.interval = 100;
+    // 20.
+    settings.game_title = game_title(settings.game_number);
+    b.window.caption = window_caption(settings.game_number);
+    // 21.
+    if (combat) {
+        b.total_game_score_label.caption = "P's Score  0";
+        b.total_game_score_label.visible = true;
+        b.time_bonus.caption = "Q's Score  0";
+    } else {
+        b.total_game_score_label.caption = "";
+        b.time_bonus.caption = "";
+    }
+    b.game_level_label.caption = "Level " + plain(level_number(settings.game_number));
+    // 22.
+    b.advanced_game_over.visible = false;
+    b.start_dark.move(b.start_image.left + 4, b.start_image.top + 4);
+    g.problem_count = 0;
+    b.chalk_board.move(6, 187);
+    b.solutions_label.move(200, 3);
+    // 23. The frames behind the squares.
+    for (int i = 1; i <= 28; ++i) {
+        Picture& frame = b.puzzle_square_background[i];
+        frame = b.puzzle_square_background[0];
+        frame.index = i;
+    }
+    b.start_image.pointer = Pointer::hand;
+    for (int i = 0; i <= 28; ++i)
+        b.puzzle_square_background[i].move(b.puzzle_square[i].left - 2, b.puzzle_square[i].top - 5);
+    b.Q_background_image.move(b.Q_label.left - 2, b.Q_label.top - 5);
+}
+
+void Board::start_image_click() {
+    // Problems are put up by the generator.
+}
+
+void Board::start_image_mouse_down() {
+    screen.start_dark.visible = true;
+    screen.start_image.to_front();
+}
+
+void Board::start_image_mouse_move(int x, int y) {
+    // The pressed look lasts while the pointer stays on the button.
+    const bool inside = x >= 0 && y >= 0 && x < screen.start_image.width && y < screen.start_image.height;
+    screen.start_dark.visible = inside;
+}
+
+void Board::start_image_mouse_up() { screen.start_dark.visible = false; }
+
+void Board::menu_click(std::string_view name, int index) {
+    // A disabled item cannot be chosen.
+    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
+    const MenuEffect effect = apply_menu_command(settings, screen.menu, name, index);
+    if (effect == MenuEffect::reload) {
+        state.reloading_form = true;
+        requests.reload_board();
+    } else if (name == "exit_menu") {
+        state.reloading_form = true;
+        requests.quit();
+    }
+}
+
+void Board::timer1_tick() {
+    // The problem clock works on a running problem only.
+}
+
+void Board::start_button_blink() {
+    if (!screen.start_label.visible) return;
+    state.blink_ticks = (state.blink_ticks + 1) % 8;
+    if (state.blink_ticks == 0) screen.start_label.fore = black;
+    if (state.blink_ticks == 5) screen.start_label.fore = yellow;
+}
+
+void Board::timer2_tick() { start_button_blink(); }
+
+void Board::close() { requests.quit(); }
+
+void Board::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+
+bool Board::timers_wanted(int interval_ms) const {
+    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
+           (screen.Timer2.enabled && screen.Timer2.interval == interval_ms);
+}
+
+void Board::tick(int interval_ms) {
+    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+    if (screen.Timer2.enabled && screen.Timer2.interval == interval_ms) timer2_tick();
+}
+
+void Board::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::menu) return menu_click(e.element, e.index);
+    if (e.kind == K::close) return close();
+    if (e.element == "start_image") {
+        switch (e.kind) {
+            case K::mouse_down: return start_image_mouse_down();
+            case K::mouse_move: return start_image_mouse_move(e.x, e.y);
+            case K::mouse_up: return start_image_mouse_up();
+            case K::click: return start_image_click();
+            default: return;
+        }
+    }
+}
+
+}  // namespace duo

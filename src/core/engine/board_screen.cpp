@@ -1,0 +1,341 @@
+#include "engine/board_screen.h"
+
+#include "engine/menu_bar.h"
+
+namespace duo {
+
+namespace {
+
+constexpr Rgb purple{192, 0, 192};
+
+void name(Element& e, const char* n, int index = -1) {
+    e.name = n;
+    e.index = index;
+}
+
+Label text_label(const char* n, std::string caption, Rgb fore, double size, bool bold) {
+    Label l;
+    name(l, n);
+    l.caption = std::move(caption);
+    l.fore = fore;
+    l.transparent = true;
+    l.font.size = size;
+    l.font.bold = bold;
+    return l;
+}
+
+// The left edge of board column k (1..8).
+constexpr int column_left(int k) { return 125 + 64 * (k - 1); }
+constexpr std::array<int, 5> answer_left = {269, 334, 401, 467, 537};
+
+}  // namespace
+
+BoardScreen::BoardScreen() {
+    window.name = "functions_of_two_variables";
+    window.width = 632;
+    window.height = 404;
+    window.back = cyan;
+    menu = make_menu_bar(MenuStyle::board);
+
+    name(status_bar_image, "status_bar_image");
+    status_bar_image.image = "status_strip";
+    status_bar_image.left = 0;
+    status_bar_image.top = 383;
+    status_bar_image.width = 632;
+    status_bar_image.height = 21;
+
+    name(start_background_panel, "start_background_panel");
+    start_background_panel.image = "start_panel";
+    start_background_panel.width = 110;
+    start_background_panel.height = 89;
+
+    for (int i = 0; i < 29; ++i) {
+        Label& sq = puzzle_square[i];
+        name(sq, "puzzle_square", i);
+        sq.width = 35;
+        sq.height = 23;
+        sq.font.size = 14.25;
+        sq.font.bold = true;
+        sq.align = Align::center;
+        sq.visible = false;
+        sq.pointer = Pointer::no_drop;
+        if (i < 8) {
+            sq.move(column_left(i + 1), 32);
+            sq.back = green;
+            sq.fore = blue;
+        } else if (i < 16) {
+            sq.move(column_left(i - 7), 71);
+            sq.back = red;
+            sq.fore = black;
+        } else if (i < 24) {
+            sq.move(column_left(i - 15), 115);
+            sq.back = yellow;
+            sq.fore = red;
+        } else {
+            sq.move(answer_left[i - 24], 166);
+            sq.back = magenta;
+            sq.fore = yellow;
+        }
+    }
+    // Only the first frame exists as designed; the load step creates the rest.
+    name(puzzle_square_background[0], "puzzle_square_background", 0);
+    puzzle_square_background[0].image = "frame_black";
+    puzzle_square_background[0].width = 45;
+    puzzle_square_background[0].height = 29;
+    puzzle_square_background[0].visible = false;
+
+    for (int i = 0; i < 8; ++i) {
+        Shape& s = xy_back_shape[i];
+        name(s, "xy_back_shape", i);
+        s.fill = blue;
+        s.width = 53;
+        s.height = 123;
+        s.visible = false;
+    }
+
+    X_label = text_label("X_label", "x =", blue, 14.25, true);
+    X_label.move(78, 32);
+    Y_label = text_label("Y_label", "y =", black, 14.25, true);
+    Y_label.move(78, 71);
+    z_label = text_label("z_label", "z =", red, 14.25, true);
+    z_label.move(78, 115);
+    for (Label* l : {&X_label, &Y_label, &z_label}) {
+        l->width = 40;
+        l->height = 23;
+        l->visible = false;
+    }
+
+    Q_label = text_label("Q_label", "?", black, 14.25, true);
+    Q_label.transparent = false;
+    Q_label.back = yellow;
+    Q_label.align = Align::center;
+    Q_label.move(175, 166);
+    Q_label.width = 35;
+    Q_label.height = 23;
+    Q_label.visible = false;
+    name(Q_background_image, "Q_background_image");
+    Q_background_image.image = "frame_black";
+    Q_background_image.width = 45;
+    Q_background_image.height = 29;
+    Q_background_image.visible = false;
+    equal_sign_label = text_label("equal_sign_label", "=", black, 14.25, true);
+    equal_sign_label.align = Align::center;
+    equal_sign_label.move(222, 166);
+    equal_sign_label.width = 30;
+    equal_sign_label.height = 23;
+    equal_sign_label.visible = false;
+
+    formula_label = text_label("formula_label", "", red, 13.5, true);
+    formula_label.width = 595;
+    formula_label.height = 24;
+    formula_label.visible = false;
+
+    instruction_label = text_label("instruction_label", "Click on the start button to begin.", black,
+                                   9.75, false);
+    instruction_label.move(139, 6);
+    instruction_label.width = 480;
+    instruction_label.height = 18;
+
+    for (int i = 0; i < 5; ++i) {
+        CheckBox& box = function_choice_command[i];
+        name(box, "function_choice_command", i);
+        box.move(216, 159 + 30 * i);
+        box.width = 20;
+        box.height = 20;
+        box.visible = false;
+        Label& l = function_choice_label[i];
+        l = text_label("function_choice_label", "", red, 13.5, true);
+        l.index = i;
+        l.move(238, 159 + 30 * i - 1);
+        l.width = 390;
+        l.height = 23;
+        l.visible = false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        Label& l = correct_step_label[i];
+        l = text_label("correct_step_label", "", red, 9.75, true);
+        l.index = i;
+        l.auto_size = true;
+        l.height = 17;
+        l.visible = false;
+    }
+
+    name(start_dark, "start_dark");
+    start_dark.fill = purple;
+    start_dark.width = 34;
+    start_dark.height = 34;
+    start_dark.visible = false;
+    name(start_image, "start_image");
+    start_image.image = "start_button";
+    start_image.move(34, 41);
+    start_image.width = 42;
+    start_image.height = 42;
+    start_image.pointer = Pointer::hand;
+    start_label = text_label("start_label", "start", yellow, 26.25, true);
+    start_label.font.italic = true;
+    start_label.align = Align::center;
+    start_label.move(0, 0);
+    start_label.width = 110;
+    start_label.height = 40;
+
+    struct StatusSlot {
+        Label* label;
+        const char* n;
+        int left, width;
+    };
+    for (const StatusSlot& s : {StatusSlot{&game_level_label, "game_level_label", 6, 62},
+                                StatusSlot{&Problem_number_label, "Problem_number_label", 70, 118},
+                                StatusSlot{&average_score_label, "average_score_label", 192, 128},
+                                StatusSlot{&time_bonus, "time_bonus", 324, 104},
+                                StatusSlot{&score_label, "score_label", 432, 82},
+                                StatusSlot{&total_game_score_label, "total_game_score_label", 516,
+                                           114}}) {
+        *s.label = text_label(s.n, "", black, 9.75, true);
+        s.label->move(s.left, 386);
+        s.label->width = s.width;
+        s.label->height = 16;
+    }
+    Problem_number_label.visible = false;
+    average_score_label.visible = false;
+    score_label.visible = false;
+    total_game_score_label.visible = false;
+    time_bonus.visible = false;
+
+    for (Shape* s : {&q_player_border_shape, &p_player_border_shape}) {
+        s->filled = false;
+        s->border = green;
+        s->border_width = 10;
+        s->width = 110;
+        s->height = 84;
+        s->visible = false;
+    }
+    name(q_player_border_shape, "q_player_border_shape");
+    name(p_player_border_shape, "p_player_border_shape");
+    auto player_label = [](const char* n, const char* caption, int height, double size) {
+        Label l = text_label(n, caption, yellow, size, true);
+        l.transparent = false;
+        l.back = black;
+        l.align = Align::center;
+        l.width = 102;
+        l.height = height;
+        l.visible = false;
+        return l;
+    };
+    q_player_label = player_label("q_player_label", "Q Player", 76, 13.5);
+    p_player_label = player_label("p_player_label", "P Player", 76, 13.5);
+    q_player_score_label = player_label("q_player_score_label", "Score 0", 24, 12);
+    p_player_score_label = player_label("p_player_score_label", "Score 0", 24, 12);
+    q_combat_instructions_label = player_label(
+        "q_combat_instructions_label", "Q Player - if you see the answer, press the \"Q\" key. ", 22, 12);
+    p_combat_instructions_label = player_label(
+        "p_combat_instructions_label", "P Player - if you see the answer, press the \"P\" key. ", 22, 12);
+    for (Label* l : {&q_combat_instructions_label, &p_combat_instructions_label}) {
+        l->align = Align::left;
+        l->width = 420;
+    }
+    name(skip_problem_command, "skip_problem_command");
+    skip_problem_command.caption = "Skip Problem";
+    skip_problem_command.width = 100;
+    skip_problem_command.height = 25;
+    skip_problem_command.visible = false;
+    combat_answer_explanation = text_label(
+        "combat_answer_explanation",
+        "The correct answer is shown above.  Please click on the next problem button.", black, 12, false);
+    combat_answer_explanation.width = 600;
+    combat_answer_explanation.height = 22;
+    combat_answer_explanation.visible = false;
+
+    name(puzzle_square_yellow, "puzzle_square_yellow");
+    name(puzzle_square_yellow_combat, "puzzle_square_yellow_combat");
+    for (Shape* s : {&puzzle_square_yellow, &puzzle_square_yellow_combat}) {
+        s->filled = false;
+        s->border = yellow;
+        s->width = 35;
+        s->height = 23;
+        s->visible = false;
+    }
+    puzzle_square_yellow.border_width = 3;
+    puzzle_square_yellow_combat.border_width = 8;
+    for (int i = 0; i < 5; ++i) {
+        Picture& x = big_red_x[i];
+        name(x, "Big_red_X", i + 1);
+        x.image = "red_x";
+        x.width = 36;
+        x.height = 30;
+        x.move(answer_left[i], 166 - 4);
+        x.visible = false;
+    }
+    name(correct_image, "correct_image");
+    correct_image.image = "correct";
+    correct_image.width = 278;
+    correct_image.height = 72;
+    correct_image.left = 196;
+    correct_image.visible = false;
+    name(incorrect_image, "incorrect_image");
+    incorrect_image.image = "incorrect";
+    incorrect_image.width = 250;
+    incorrect_image.height = 36;
+    incorrect_image.left = 196;
+    incorrect_image.visible = false;
+
+    for (int i = 0; i < 3; ++i) {
+        TextBox& t = initial_instructions_textbox[i];
+        name(t, "initial_instructions_textbox", i);
+        t.font.size = 12;
+        t.visible = false;
+        t.width = 560;
+        t.height = 150;
+    }
+    initial_instructions_textbox[2].width = 608;
+    initial_instructions_textbox[2].height = 200;
+    initial_instructions_textbox[2].scroll_bar = true;
+
+    name(chalk_board, "chalk_board");
+    chalk_board.image = "chalk_board";
+    chalk_board.width = 619;
+    chalk_board.height = 205;
+    chalk_board.visible = false;
+    solutions_label = text_label("solutions_label", "SOLUTIONS", white, 26.25, false);
+    solutions_label.parent = "chalk_board";
+    solutions_label.font.face = "Comic Sans MS";
+    solutions_label.width = 220;
+    solutions_label.height = 44;
+    name(advanced_game_over, "advanced_game_over");
+    advanced_game_over.parent = "chalk_board";
+    advanced_game_over.fill = black;
+    advanced_game_over.move(20, 50);
+    advanced_game_over.width = 579;
+    advanced_game_over.height = 145;
+    advanced_game_over.visible = false;
+    advanced_well_done_label = text_label("advanced_well_done_label", "", yellow, 36, false);
+    advanced_game_over_label = text_label("advanced_game_over_label", "Game Over ", yellow, 36, false);
+    for (Label* l : {&advanced_well_done_label, &advanced_game_over_label}) {
+        l->parent = "advanced_game_over";
+        l->font.face = "Comic Sans MS";
+        l->font.italic = true;
+        l->align = Align::center;
+        l->width = 579;
+        l->height = 60;
+    }
+    advanced_well_done_label.move(0, 4);
+    advanced_game_over_label.move(0, 76);
+    name(happy_face, "happy_face");
+    happy_face.parent = "advanced_game_over";
+    happy_face.image = "happy_face";
+    happy_face.width = 32;
+    happy_face.height = 32;
+    happy_face.move(410, 92);
+
+    name(hand_icon_image, "hand_icon_image");
+    hand_icon_image.image = "hand_pointer";
+    hand_icon_image.width = 32;
+    hand_icon_image.height = 32;
+    hand_icon_image.visible = false;
+
+    Timer1.interval = 100;
+    Timer1.enabled = true;
+    Timer2.interval = 100;
+    Timer2.enabled = true;
+}
+
+}  // namespace duo

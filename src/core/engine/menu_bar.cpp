@@ -1,0 +1,174 @@
+#include "engine/menu_bar.h"
+
+#include <array>
+#include <string>
+
+#include "engine/catalogue.h"
+
+namespace duo {
+
+namespace {
+
+MenuItem item(std::string name, std::string caption, int index = -1) {
+    MenuItem m;
+    m.name = std::move(name);
+    m.caption = std::move(caption);
+    m.index = index;
+    return m;
+}
+
+MenuItem submenu(std::string name, std::string caption, std::vector<MenuItem> children) {
+    MenuItem m = item(std::move(name), std::move(caption));
+    m.children = std::move(children);
+    return m;
+}
+
+const std::array<const char*, 7> board_level_captions = {
+    "Level 1  either of two functions",  "Level 2  any of three functions",
+    "Level 3  any of four functions",    "Level 4  any of five functions",
+    "Level 5 - any of six functions",    "Level 6-  any of seven functions",
+    "Level 7 - any of eight functions",
+};
+const std::array<const char*, 7> summary_level_captions = {
+    "Level  1  Either of two functions.", "Level  2  Any of three functions",
+    "Level  3  Any of four functions",    "Level  4  Any of five functions",
+    "Level  5  Any of six functions",     "Level  6  Any of seven functions",
+    "Level  7  Any of eight functions",
+};
+
+std::string level_caption(MenuStyle style, int i) {
+    if (i <= 7) return (style == MenuStyle::board ? board_level_captions : summary_level_captions)[i - 1];
+    if (i == 8) return "Level 8 -  any of nine functions";
+    if (i == 9) return "Level 9 - any of ten functions";
+    if (i == 10) return "Level 10 - any of 11 functions";
+    if (i == 21) return "Level 21 - Numerion! More Parameters";
+    return "Level " + std::to_string(i) + " -  any of " + std::to_string(i + 1) + " functions";
+}
+
+std::string hint_delay_caption(MenuStyle style, int i) {
+    if (i == 0) return "5  Seconds";
+    if (i == 5) return style == MenuStyle::board ? "30 seconds" : "30 Seconds";
+    if (i == 12) return "No Hint";
+    return std::to_string(5 * i + 5) + " Seconds";
+}
+
+void set_children_checked(MenuItem* parent, bool checked) {
+    if (parent)
+        for (auto& child : parent->children) child.checked = checked;
+}
+
+}  // namespace
+
+MenuBar make_menu_bar(MenuStyle style) {
+    const bool board = style == MenuStyle::board;
+    MenuBar bar;
+
+    std::vector<MenuItem> levels, functions, ways, delays;
+    for (int i = 1; i <= 21; ++i) levels.push_back(item("levelxy_menu", level_caption(style, i), i));
+    for (int i = 0; i <= 20; ++i)
+        functions.push_back(item("functionxy_menu", catalogue::function_menu_caption(i + 1), i));
+    const std::array<const char*, 3> way_captions = {"Calculate Value", "Choose Formula",
+                                                     "Figure Formula and Calculate"};
+    for (int i = 0; i < 3; ++i) ways.push_back(item("ways_play_menu", way_captions[i], i));
+    for (int i = 0; i <= 12; ++i) delays.push_back(item("hint_delay_menu", hint_delay_caption(style, i), i));
+
+    bar.items.push_back(submenu(board ? "level_menu" : "Level_menu", "Level",
+                                {submenu("algebra_game_menu", "Algebra Game", std::move(levels)),
+                                 submenu("individualxy_menu", "Individual Function Practice Game",
+                                         std::move(functions))}));
+    bar.items.push_back(submenu("ways_menu", "Ways To Play", std::move(ways)));
+    bar.items.push_back(submenu("Options_menu", "Options",
+                                {item("Ten_Problem_Game_Menu", "Ten Problem Game"),
+                                 item("Time_Trial_Menu", "Time Trial Game"),
+                                 item("combat_menu", "Combat! Duomara Game")}));
+    bar.items.push_back(submenu(
+        "settings_menu", "Settings",
+        {submenu("sound_menu", "Sound",
+                 {item("sound_control_menu", "On", 0), item("sound_control_menu", "Off", 1)}),
+         submenu("hint_delay_list", "Hint Delay", std::move(delays))}));
+
+    std::vector<MenuItem> help = {
+        item("beginners_menu", "Instructions For Beginners"),
+        item("instructions_menu", board ? " General Description" : "General Description"),
+        item(board ? "scoring_menu" : "Scoring_menu", "Scoring"),
+        item("combat_game_instructions_menu", "Combat! Game Instructions"),
+        item(board ? "browsing_menu" : "browse_menu", "Browsing (recommended)"),
+        item(board ? "alg_menu" : "algebra_menu", board ? "What is algebra?" : "What Is Algebra?"),
+        item("why_play_menu", "Why Play?"),
+        item(board ? "suggestions_menu" : "Suggestions_menu", "Game Tips and Strategies"),
+    };
+    if (board)
+        help.push_back(submenu("glossary_menu", "Glossary",
+                               {item("def_menu", "Absolute Value", 0), item("def_menu", "Drop Remainder", 1)}));
+    help.push_back(item("about_menu", board ? "About Algebra - Duomara" : "About Algebra Duomara"));
+    bar.items.push_back(submenu(board ? "help_menu" : "Help_menu", "Help", std::move(help)));
+    bar.items.push_back(item(board ? "exit_menu" : "Exit_menu", "Exit"));
+    return bar;
+}
+
+void apply_menu_state(MenuBar& menu, Settings& s) {
+    // 1. Choose Formula needs at least Algebra Game level 2.
+    menu.find("ways_play_menu", 1)->enabled = s.game_number > 202;
+    // 2. While Choose Formula is the way to play, practice and levels 1 and 2 are out of reach.
+    const bool choosing = s.way_to_play == choose_formula;
+    menu.find("individualxy_menu")->enabled = !choosing;
+    menu.find("levelxy_menu", 1)->enabled = !choosing;
+    menu.find("levelxy_menu", 2)->enabled = !choosing;
+    // 3. Hints exist only in Figure Formula and Calculate.
+    menu.find("hint_delay_list")->enabled = s.way_to_play == figure_formula;
+    // 4. A Time Trial allows no hint sooner than 30 seconds.
+    const bool time_trial = s.game_option == time_trial_game_option;
+    if (time_trial && s.hint_delay < 30) s.hint_delay = 30;
+    for (int i = 0; i <= 4; ++i) menu.find("hint_delay_menu", i)->enabled = !time_trial;
+    // 5. Check marks.
+    for (int i = 0; i <= 11; ++i) menu.find("hint_delay_menu", i)->checked = (i + 1) * 5 == s.hint_delay;
+    menu.find("hint_delay_menu", 12)->checked = s.hint_delay == no_hint;
+    for (int i = 0; i < 3; ++i) menu.find("ways_play_menu", i)->checked = i == s.way_to_play;
+    set_children_checked(menu.find("algebra_game_menu"), false);
+    set_children_checked(menu.find("individualxy_menu"), false);
+    if (is_practice_game(s.game_number)) {
+        if (auto* m = menu.find("functionxy_menu", s.game_number - 101)) m->checked = true;
+    } else if (auto* m = menu.find("levelxy_menu", s.game_number - 201)) {
+        m->checked = true;
+    }
+    menu.find("sound_control_menu", 0)->checked = s.sound_on;
+    menu.find("sound_control_menu", 1)->checked = !s.sound_on;
+    // 6. Options.
+    menu.find("combat_menu")->checked = s.combat_game;
+    menu.find("Time_Trial_Menu")->checked = !s.combat_game && s.time_trial_game;
+    menu.find("Ten_Problem_Game_Menu")->checked = !s.combat_game && !s.time_trial_game;
+}
+
+MenuEffect apply_menu_command(Settings& s, MenuBar& menu, std::string_view name, int index) {
+    if (name == "ways_play_menu" && index >= 0 && index <= 2) {
+        s.way_to_play = index;
+    } else if (name == "levelxy_menu" && index >= 1 && index <= 21) {
+        s.game_number = static_cast<std::int16_t>(index + 201);
+    } else if (name == "functionxy_menu" && index >= 0 && index <= 20) {
+        s.game_number = static_cast<std::int16_t>(index + 101);
+    } else if (name == "Ten_Problem_Game_Menu") {
+        s.time_trial_game = false;
+        s.combat_game = false;
+        s.game_option = ten_problem_game;
+    } else if (name == "Time_Trial_Menu") {
+        s.time_trial_game = true;
+        s.combat_game = false;
+        s.game_option = time_trial_game_option;
+    } else if (name == "combat_menu") {
+        s.combat_game = true;
+        s.time_trial_game = false;
+        s.game_option = combat_game_option;
+    } else if (name == "hint_delay_menu" && index >= 0 && index <= 12) {
+        s.hint_delay = static_cast<std::int16_t>(index == 12 ? no_hint : 5 * index + 5);
+    } else if (name == "sound_control_menu" && (index == 0 || index == 1)) {
+        s.sound_on = index == 0;
+        menu.find("sound_control_menu", 0)->checked = s.sound_on;
+        menu.find("sound_control_menu", 1)->checked = !s.sound_on;
+        return MenuEffect::stays;
+    } else {
+        return MenuEffect::none;
+    }
+    return MenuEffect::reload;
+}
+
+}  // namespace duo

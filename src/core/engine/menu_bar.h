@@ -1,0 +1,29 @@
+// The menu bar shared by the game board and the score summary, its state
+// rules, and the commands that change a setting.
+#pragma once
+
+#include <string_view>
+
+#include "engine/settings.h"
+#include "screens/elements.h"
+
+namespace duo {
+
+enum class MenuStyle { board, summary };
+
+MenuBar make_menu_bar(MenuStyle style);
+
+// Brings ticks and enabled items in line with the settings. In a Time Trial
+// this raises a hint delay below 30 seconds to 30, in the settings themselves.
+void apply_menu_state(MenuBar& menu, Settings& settings);
+
+enum class MenuEffect {
+    none,    // not a setting command
+    stays,   // the setting changed and the screen stays (the sound switch)
+    reload,  // the setting changed and the board must be loaded afresh
+};
+
+// Carries out a menu command that changes a setting.
+MenuEffect apply_menu_command(Settings& settings, MenuBar& menu, std::string_view name, int index);
+
+}  // namespace duo

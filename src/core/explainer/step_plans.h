@@ -1,0 +1,26 @@
+// The arithmetic of each function's worked steps: from the explained
+// column and the problem's parameters, the facts that pick the step texts
+// and the numbers that fill them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game_state.h"
+#include "explainer/step_lines.h"
+
+namespace duo::steps {
+
+// x and y of the explained column.
+struct Column {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// Functions 1 to 11 and 12 to 21: add the function's facts and numbers to
+// `plan`, which already holds those of the parameters and the answer (the
+// facts a_one, a_zero, b_one, b_zero, c_zero and the numbers a, b, c, z).
+// Each returns false, leaving `plan` alone, for a function outside its range.
+bool plan_steps_1_to_11(int family, Column column, const GameState& state, StepPlan& plan);
+bool plan_steps_12_to_21(int family, Column column, const GameState& state, StepPlan& plan);
+
+}  // namespace duo::steps

@@ -1,0 +1,109 @@
+#include "explainer/worked_steps.h"
+
+#include <algorithm>
+
+#include "engine/settings.h"
+#include "explainer/step_arithmetic.h"
+#include "explainer/step_plans.h"
+#include "explainer/step_texts.h"
+
+namespace duo {
+
+namespace {
+
+using steps::Column;
+using steps::StepPlan;
+
+enum class Explanation { plain, formula_first };
+
+using PlanFunction = bool (*)(int, Column, const GameState&, StepPlan&);
+
+std::int16_t square_number(const BoardScreen& board, int square) {
+    return steps::caption_number(board.puzzle_square[square].caption);
+}
+
+// The column whose x and y the steps use. The plain explanation reads board
+// column 1, where Calculate Value has copied the question. The formula-first
+// one reads column 1 in Choose Formula, whose z in square 16 becomes the
+// answer, and otherwise the question column.
+Column read_column(Explanation kind, const Settings& settings, GameState& state,
+                   const BoardScreen& board) {
+    int column = 1;
+    if (kind == Explanation::formula_first) {
+        if (settings.way_to_play == choose_formula)
+            state.correct_answer = square_number(board, 16);
+        else
+            column = std::clamp(state.question_column, 1, 8);
+    }
+    return {square_number(board, column - 1), square_number(board, column + 7)};
+}
+
+StepPlan common_plan(const GameState& state) {
+    using namespace steps;
+    StepPlan plan;
+    const std::int16_t a = to16(state.param_a), b = to16(state.param_b), c = to16(state.param_c);
+    if (a == 1) plan.facts |= a_one;
+    if (a == 0) plan.facts |= a_zero;
+    if (b == 1) plan.facts |= b_one;
+    if (b == 0) plan.facts |= b_zero;
+    if (c == 0) plan.facts |= c_zero;
+    plan.slots.set("a", a);
+    plan.slots.set("b", b);
+    plan.slots.set("c", c);
+    plan.slots.set("z", to16(state.correct_answer));
+    return plan;
+}
+
+void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings& settings,
+                       GameState& state, BoardScreen& board) {
+    const Column column = read_column(kind, settings, state, board);
+    int shift = 0;
+    if (kind == Explanation::formula_first) {
+        Label& line = board.correct_step_label[0];
+        line.caption = "Step 1.  determine the correct formula: " + state.problem_formula_text;
+        line.visible = true;
+        shift = 1;
+    }
+    const int family = state.family_code - 100;
+    StepPlan plan = common_plan(state);
+    if (!plan_steps(family, column, state, plan)) return;
+    steps::write_rows(steps::step_rows(family, kind == Explanation::formula_first), plan, shift,
+                      board.correct_step_label);
+}
+
+}  // namespace
+
+void show_steps_1_to_11(const Settings& settings, GameState& state, BoardScreen& board) {
+    write_explanation(Explanation::plain, steps::plan_steps_1_to_11, settings, state, board);
+}
+
+void show_formula_steps_1_to_11(const Settings& settings, GameState& state, BoardScreen& board) {
+    write_explanation(Explanation::formula_first, steps::plan_steps_1_to_11, settings, state,
+                      board);
+}
+
+void show_steps_12_to_21(const Settings& settings, GameState& state, BoardScreen& board) {
+    write_explanation(Explanation::plain, steps::plan_steps_12_to_21, settings, state, board);
+}
+
+void show_formula_steps_12_to_21(const Settings& settings, GameState& state, BoardScreen& board) {
+    write_explanation(Explanation::formula_first, steps::plan_steps_12_to_21, settings, state,
+                      board);
+}
+
+void show_worked_steps(const Settings& settings, GameState& state, BoardScreen& board) {
+    const bool first_functions = state.family_code < 112;
+    if (settings.way_to_play == calculate_value) {
+        if (first_functions)
+            show_steps_1_to_11(settings, state, board);
+        else
+            show_steps_12_to_21(settings, state, board);
+    } else {
+        if (first_functions)
+            show_formula_steps_1_to_11(settings, state, board);
+        else
+            show_formula_steps_12_to_21(settings, state, board);
+    }
+}
+
+}  // namespace duo

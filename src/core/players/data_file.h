@@ -1,0 +1,104 @@
+// The player data file amath.txt: one line per finished one-player game,
+// only ever appended to. Each access opens the file, does its work and closes
+// it again. No operation throws; one that fails says why in a sentence the
+// game can show the player.
+//
+// A line holds seven fields, quoted texts unescaped, flags as #TRUE#/#FALSE#,
+// numbers in decimal, single commas, no blanks, and ends in CR LF:
+//     "Jo Example","05-13-1998",203,#FALSE#,1040,30,1
+// Readers take LF alone as a line end too and skip any line that is not
+// exactly one record, so a damaged line never shifts the records after it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duo {
+
+inline constexpr std::string_view data_file_name = "amath.txt";
+inline constexpr int max_player_names = 501;    // distinct names kept at start-up
+inline constexpr int max_scores = 10000;        // scores kept for one kind of game
+inline constexpr int max_player_name_bytes = 4000;
+
+// One finished game, one line of the file.
+struct PlayerRecord {
+    std::string player_name;   // bytes as typed at sign-in
+    std::string game_date;     // mm-dd-yyyy
+    std::int16_t game_number = 0;
+    bool time_trial_game = false;
+    std::int16_t game_score = 0;
+    std::int16_t hint_delay = 0;
+    std::int16_t way_to_play = 0;
+    bool operator==(const PlayerRecord&) const = default;
+};
+
+// Outcome of an access that yields nothing but success or failure.
+struct FileOutcome {
+    std::string error;  // empty when it worked, otherwise the reason for the player
+    bool ok() const { return error.empty(); }
+};
+
+// For the readers below: when `error` is set, the other fields are left empty.
+// `damaged_lines` counts the lines that were skipped because they do not
+// hold exactly one record (empty lines are not counted).
+
+struct PlayerNames {
+    std::vector<std::string> names;  // distinct, in the order of their first game
+    bool names_left_out = false;     // names past the first max_player_names were met
+    std::int64_t damaged_lines = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// What sign-in restores from one player's records.
+struct PlayerHistory {
+    std::int64_t games = 0;                // records of the player
+    std::optional<PlayerRecord> last;      // the player's last record, if any
+    bool played_figure_formula = false;    // some record has way_to_play 2
+    std::int64_t damaged_lines = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// One player's games of one game number, option and way to play.
+struct GameKind {
+    std::string_view player_name;
+    std::int16_t game_number = 0;
+    bool time_trial_game = false;
+    std::int16_t way_to_play = 0;
+};
+
+struct Scores {
+    std::vector<std::int16_t> scores;  // the last max_scores matching scores, in file order
+    std::int64_t matching_games = 0;   // every matching record, also those not kept
+    std::int64_t damaged_lines = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// All operations take the folder that holds (or will hold) amath.txt.
+
+// Creates an empty amath.txt when there is none; an existing file is left untouched.
+FileOutcome prepare_data_file(const std::filesystem::path& folder);
+
+// Distinct player names in file order of first appearance, at most max_player_names.
+// A missing file reads as an empty one.
+PlayerNames read_player_names(const std::filesystem::path& folder);
+
+// The records whose player_name equals `player_name` byte for byte.
+PlayerHistory read_player_history(const std::filesystem::path& folder,
+                                  std::string_view player_name);
+
+// Appends the record as one line in a single write and flushes it to disk.
+// Refuses a record the format cannot hold (a name with a double quote, CR or LF,
+// a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form).
+FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record);
+
+// The scores of the records of one kind; game_date and hint_delay play no part.
+Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
+
+}  // namespace duo

@@ -1,0 +1,78 @@
+#include "qt_platform.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+
+namespace duo {
+
+QtPlatform::QtPlatform(std::filesystem::path working_dir)
+    : working_dir_(std::move(working_dir)),
+      random_(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()) ^
+              static_cast<std::mt19937::result_type>(QDate::currentDate().toJulianDay())) {
+    monotonic_.start();
+}
+
+double QtPlatform::seconds_since_midnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+double QtPlatform::monotonic_seconds() { return monotonic_.nsecsElapsed() / 1e9; }
+
+std::string QtPlatform::today_mm_dd_yyyy() {
+    return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
+}
+
+double QtPlatform::random() {
+    double r = uniform_(random_);
+    return r < 1.0 ? r : 0.0;
+}
+
+void QtPlatform::play_wave(std::string_view file) {
+    if (sound_) sound_->play_wave(file);
+}
+
+void QtPlatform::beep() {
+    if (sound_) sound_->beep();
+}
+
+Choice QtPlatform::message_box(const MessageBox& box) {
+    QMessageBox m(dialog_parent_);
+    m.setWindowTitle(QString::fromStdString(box.title));
+    m.setText(QString::fromStdString(box.text));
+    switch (box.icon) {
+        case Icon::question: m.setIcon(QMessageBox::Question); break;
+        case Icon::exclamation: m.setIcon(QMessageBox::Warning); break;
+        case Icon::information: m.setIcon(QMessageBox::Information); break;
+        case Icon::none: break;
+    }
+    switch (box.buttons) {
+        case Buttons::ok: m.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::ok_cancel:
+            m.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            m.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Buttons::yes_no:
+            m.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            m.setDefaultButton(QMessageBox::No);
+            break;
+    }
+    switch (m.exec()) {
+        case QMessageBox::Cancel: return Choice::cancel;
+        case QMessageBox::Yes: return Choice::yes;
+        case QMessageBox::No: return Choice::no;
+        default: return box.buttons == Buttons::yes_no ? Choice::no : Choice::ok;
+    }
+}
+
+int QtPlatform::screen_width() {
+    auto* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int QtPlatform::screen_height() {
+    auto* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+}  // namespace duo

@@ -1,0 +1,55 @@
+// The machine's services for the game, through Qt.
+#pragma once
+
+#include <QElapsedTimer>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "screens/platform.h"
+
+class QWidget;
+
+namespace duo {
+
+// Plays the game's wave files and its beep.
+struct SoundService {
+    virtual ~SoundService() = default;
+    virtual void play_wave(std::string_view file) = 0;
+    virtual void beep() = 0;
+};
+
+// A sound service that plays nothing (tests, or no audio at all).
+struct SilentSound final : SoundService {
+    void play_wave(std::string_view) override {}
+    void beep() override {}
+};
+
+class QtPlatform final : public Platform {
+public:
+    explicit QtPlatform(std::filesystem::path working_dir);
+
+    void set_sound(SoundService* sound) { sound_ = sound; }
+    void set_dialog_parent(QWidget* parent) { dialog_parent_ = parent; }
+
+    double seconds_since_midnight() override;
+    double monotonic_seconds() override;
+    std::string today_mm_dd_yyyy() override;
+    double random() override;
+    void play_wave(std::string_view file) override;
+    void beep() override;
+    Choice message_box(const MessageBox& box) override;
+    std::filesystem::path working_dir() override { return working_dir_; }
+    int screen_width() override;
+    int screen_height() override;
+
+private:
+    std::filesystem::path working_dir_;
+    QElapsedTimer monotonic_;
+    std::mt19937 random_;  // seeded once, at start-up
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+    SoundService* sound_ = nullptr;
+    QWidget* dialog_parent_ = nullptr;
+};
+
+}  // namespace duo

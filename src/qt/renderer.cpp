@@ -1,0 +1,407 @@
+#include "renderer.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QSignalBlocker>
+#include <map>
+
+namespace duo {
+
+namespace {
+
+QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
+
+QFont qfont(const Font& f) {
+    QFont font(qstr(f.face));
+    // Sizes are points of a 96-dpi screen; set as pixels so that the layout
+    // does not depend on the screen's dpi.
+    font.setPixelSize(static_cast<int>(f.size * 96.0 / 72.0 + 0.5));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+QCursor cursor(Pointer p) {
+    switch (p) {
+        case Pointer::hand: return Media::hand_cursor();
+        case Pointer::no_drop: return QCursor(Qt::ForbiddenCursor);
+        case Pointer::hourglass: return QCursor(Qt::WaitCursor);
+        case Pointer::normal: break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+// Numbers must stay readable when they are wider than their square: centred
+// labels get this much room on each side to overflow into, symmetrically.
+constexpr int overflow_pad = 12;
+
+// Mouse handling shared by the drawn elements: press, moves while pressed
+// (relative to the element, even outside it), release, and a click when the
+// release is over the element.
+class ElementWidget : public QWidget {
+public:
+    ElementWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
+        : QWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {}
+
+    QRect inner;  // the element's own rectangle inside the widget
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !inner.contains(e->position().toPoint())) {
+            e->ignore();
+            return;
+        }
+        pressed_ = true;
+        send(Event::Kind::mouse_down, e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (pressed_) send(Event::Kind::mouse_move, e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!pressed_ || e->button() != Qt::LeftButton) return;
+        pressed_ = false;
+        const bool over = inner.contains(e->position().toPoint());
+        send(Event::Kind::mouse_up, e);
+        if (over) send(Event::Kind::click, e);
+    }
+
+private:
+    void send(Event::Kind kind, QMouseEvent* e) {
+        Event ev;
+        ev.kind = kind;
+        ev.element = name_;
+        ev.index = index_;
+        const QPoint p = e->position().toPoint() - inner.topLeft();
+        ev.x = p.x();
+        ev.y = p.y();
+        send_(ev);
+    }
+    std::string name_;
+    int index_;
+    Renderer::Send send_;
+    bool pressed_ = false;
+};
+
+class LabelWidget final : public ElementWidget {
+public:
+    using ElementWidget::ElementWidget;
+    Label label;
+    QFont font;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!label.transparent) p.fillRect(inner, color(label.back));
+        p.setFont(font);
+        p.setPen(color(label.fore));
+        int flags = Qt::AlignVCenter;
+        if (label.align == Align::center) flags = Qt::AlignCenter;
+        if (label.align == Align::right) flags |= Qt::AlignRight;
+        if (label.word_wrap) flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
+        const QRect text_rect = label.align == Align::center ? rect() : inner;
+        p.drawText(text_rect, flags, qstr(label.caption));
+    }
+};
+
+class PictureWidget final : public ElementWidget {
+public:
+    using ElementWidget::ElementWidget;
+    Picture picture;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (picture.filled) p.fillRect(rect(), color(picture.back));
+        if (!picture.image.empty()) Media::paint(p, picture.image, QRectF(rect()));
+    }
+};
+
+class ShapeWidget final : public ElementWidget {
+public:
+    using ElementWidget::ElementWidget;
+    Shape shape;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (shape.filled) p.fillRect(rect(), color(shape.fill));
+        if (shape.border_width > 0) {
+            const int w = shape.border_width;
+            const QColor c = color(shape.border);
+            p.fillRect(0, 0, width(), w, c);
+            p.fillRect(0, height() - w, width(), w, c);
+            p.fillRect(0, 0, w, height(), c);
+            p.fillRect(width() - w, 0, w, height(), c);
+        }
+    }
+};
+
+void set_back(QWidget* w, Rgb back) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color(back));
+    pal.setColor(QPalette::Base, color(back));
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+struct Renderer::Entry {
+    QWidget* widget = nullptr;
+    std::variant<Label, Picture, Shape, CheckBox, Button, TextBox> last;
+    bool fresh = true;
+};
+
+// Visits a screen's elements, creating and syncing their widgets.
+class Renderer::Builder final : public ElementVisitor {
+public:
+    explicit Builder(Renderer& r) : r_(r) {}
+    bool order_changed = false;
+
+    void visit(Label& e) override {
+        auto [entry, w] = get<LabelWidget>(e);
+        const Label& old = std::get<Label>(entry.last);
+        if (entry.fresh || old.font != e.font) w->font = qfont(e.font);
+        if (entry.fresh || !same_text(old, e)) {
+            w->label = e;
+            place_label(*w, e);
+            w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
+            w->update();
+        }
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+    void visit(Picture& e) override {
+        auto [entry, w] = get<PictureWidget>(e);
+        const Picture& old = std::get<Picture>(entry.last);
+        if (entry.fresh || old.image != e.image || old.back != e.back || old.filled != e.filled) {
+            w->picture = e;
+            w->update();
+        }
+        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || geometry_changed(old, e)) {
+            w->setGeometry(e.left, e.top, e.width, e.height);
+            w->inner = QRect(0, 0, e.width, e.height);
+        }
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+    void visit(Shape& e) override {
+        auto [entry, w] = get<ShapeWidget>(e);
+        const Shape& old = std::get<Shape>(entry.last);
+        if (entry.fresh || old.filled != e.filled || old.fill != e.fill || old.border != e.border ||
+            old.border_width != e.border_width) {
+            w->shape = e;
+            w->update();
+        }
+        if (entry.fresh || geometry_changed(old, e)) {
+            w->setGeometry(e.left, e.top, e.width, e.height);
+            w->inner = QRect(0, 0, e.width, e.height);
+        }
+        // Shapes are decoration: the element under them takes the clicks.
+        if (entry.fresh) w->setAttribute(Qt::WA_TransparentForMouseEvents, e.name != "start_dark");
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+    void visit(CheckBox& e) override {
+        auto [entry, w] = get<QCheckBox>(e);
+        const CheckBox& old = std::get<CheckBox>(entry.last);
+        if (entry.fresh) {
+            w->setAutoFillBackground(true);
+            QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
+                Event ev;
+                ev.element = n;
+                ev.index = i;
+                send(ev);
+            });
+        }
+        if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
+        if (entry.fresh || old.checked != e.checked) w->setChecked(e.checked);
+        if (entry.fresh || old.back != e.back) set_back(w, e.back);
+        if (entry.fresh || old.caption != e.caption || old.description != e.description)
+            w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+    void visit(Button& e) override {
+        auto [entry, w] = get<QPushButton>(e);
+        const Button& old = std::get<Button>(entry.last);
+        if (entry.fresh)
+            QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
+                Event ev;
+                ev.element = n;
+                ev.index = i;
+                send(ev);
+            });
+        if (entry.fresh || old.caption != e.caption) {
+            w->setText(qstr(e.caption));
+            w->setAccessibleName(qstr(e.caption));
+        }
+        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+    void visit(TextBox& e) override {
+        auto [entry, w] = get<QPlainTextEdit>(e);
+        const TextBox& old = std::get<TextBox>(entry.last);
+        if (entry.fresh || old.text != e.text) {
+            w->setPlainText(qstr(e.text));
+            w->setAccessibleName(qstr(e.text.substr(0, e.text.find('.') + 1)));
+        }
+        if (entry.fresh || old.read_only != e.read_only) {
+            w->setReadOnly(e.read_only);
+            w->setTextInteractionFlags(e.read_only ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+        }
+        if (entry.fresh || old.scroll_bar != e.scroll_bar)
+            w->setVerticalScrollBarPolicy(e.scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (entry.fresh || old.fore != e.fore || old.back != e.back) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Text, color(e.fore));
+            pal.setColor(QPalette::Base, color(e.back));
+            w->setPalette(pal);
+        }
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        common(entry, w, e, old);
+        entry.last = e;
+        entry.fresh = false;
+    }
+
+private:
+    template <class W, class E>
+    std::pair<Entry&, W*> get(E& e) {
+        const std::string key = e.object_name();
+        auto it = r_.entries_.find(key);
+        if (it == r_.entries_.end()) {
+            auto entry = std::make_unique<Entry>();
+            QWidget* parent = r_.surface_;
+            if (!e.parent.empty()) {
+                auto p = r_.entries_.find(e.parent);
+                if (p != r_.entries_.end()) parent = p->second->widget;
+            }
+            W* w;
+            if constexpr (std::is_base_of_v<ElementWidget, W>)
+                w = new W(parent, e.name, e.index, r_.send_);
+            else
+                w = new W(parent);
+            w->setObjectName(qstr(key));
+            entry->widget = w;
+            entry->last = E{};
+            it = r_.entries_.emplace(key, std::move(entry)).first;
+            r_.sequence_.push_back(it->second.get());
+        }
+        return {*it->second, static_cast<W*>(it->second->widget)};
+    }
+
+    static bool geometry_changed(const Element& a, const Element& b) {
+        return a.left != b.left || a.top != b.top || a.width != b.width || a.height != b.height;
+    }
+    static bool same_text(const Label& a, const Label& b) {
+        return a.caption == b.caption && a.fore == b.fore && a.back == b.back &&
+               a.transparent == b.transparent && a.align == b.align && a.font == b.font &&
+               a.auto_size == b.auto_size && a.word_wrap == b.word_wrap && a.description == b.description &&
+               !geometry_changed(a, b);
+    }
+
+    void place_label(LabelWidget& w, const Label& e) {
+        int width = e.width, height = e.height;
+        if (e.auto_size) {
+            const QFontMetrics fm(w.font);
+            width = fm.horizontalAdvance(qstr(e.caption)) + 2;
+            height = fm.height();
+        }
+        const int pad = e.align == Align::center ? overflow_pad : 0;
+        w.setGeometry(e.left - pad, e.top, width + 2 * pad, height);
+        w.inner = QRect(pad, 0, width, height);
+        w.setProperty("elementRect", QRect(e.left, e.top, width, height));
+    }
+
+    void common(Entry& entry, QWidget* w, const Element& e, const Element& old) {
+        if (entry.fresh || old.visible != e.visible) w->setVisible(e.visible);
+        if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
+        if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
+        if (!entry.fresh && old.order != e.order) order_changed = true;
+    }
+
+    Renderer& r_;
+};
+
+Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::move(send)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::sync(Screen& screen) {
+    Builder builder(*this);
+    screen.for_each_element(builder);
+    if (builder.order_changed) {
+        // Restack: declaration order, then whatever was brought to the front.
+        std::vector<std::pair<int, Entry*>> stack;
+        for (std::size_t i = 0; i < sequence_.size(); ++i) {
+            const int order = std::visit([](const auto& e) { return e.order; }, sequence_[i]->last);
+            stack.emplace_back(order, sequence_[i]);
+        }
+        std::stable_sort(stack.begin(), stack.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [order, entry] : stack) entry->widget->raise();
+    }
+}
+
+QWidget* Renderer::widget(const std::string& object_name) const {
+    auto it = entries_.find(object_name);
+    return it == entries_.end() ? nullptr : it->second->widget;
+}
+
+namespace {
+QSvgRenderer* svg(const std::string& image) {
+    static std::map<std::string, std::unique_ptr<QSvgRenderer>> cache;
+    auto it = cache.find(image);
+    if (it == cache.end()) {
+        auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/media/%1.svg").arg(qstr(image)));
+        it = cache.emplace(image, std::move(r)).first;
+    }
+    return it->second->isValid() ? it->second.get() : nullptr;
+}
+}  // namespace
+
+void Media::paint(QPainter& painter, const std::string& image, const QRectF& target) {
+    if (auto* r = svg(image)) r->render(&painter, target);
+}
+
+QCursor Media::hand_cursor() {
+    static QCursor hand = [] {
+        auto* r = svg("hand_pointer");
+        if (!r) return QCursor(Qt::PointingHandCursor);
+        QPixmap pix(32, 32);
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        r->render(&p, QRectF(0, 0, 32, 32));
+        p.end();
+        return QCursor(pix, 10, 1);
+    }();
+    return hand;
+}
+
+}  // namespace duo

@@ -1,0 +1,46 @@
+// Draws the elements of a screen as widgets and sends the player's mouse
+// actions on them back to the screen. After every event it applies only the
+// properties that changed since the last sync.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "screens/screen.h"
+
+namespace duo {
+
+class Renderer {
+public:
+    using Send = std::function<void(const Event&)>;
+
+    Renderer(QWidget* surface, Send send);
+    ~Renderer();
+
+    // Creates missing widgets and applies what changed.
+    void sync(Screen& screen);
+    QWidget* widget(const std::string& object_name) const;
+
+private:
+    struct Entry;
+    class Builder;
+
+    QWidget* surface_;
+    Send send_;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> sequence_;  // declaration order, back to front
+};
+
+// Pictures of the program's media, by name ("start_button").
+class Media {
+public:
+    static void paint(QPainter& painter, const std::string& image, const QRectF& target);
+    static QCursor hand_cursor();
+};
+
+}  // namespace duo

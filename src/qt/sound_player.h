@@ -1,0 +1,56 @@
+// The game's sounds through Qt Multimedia.
+//
+// play_wave() starts a wave file and returns at once; a new wave cuts off the
+// one still playing. A file of that name in the working folder is played if
+// there is one, so a player can replace any sound; otherwise the copy bundled
+// with the program. A missing or broken file plays nothing. The beep has a
+// player of its own, so it sounds over a wave rather than cutting it off.
+//
+// Constructing a SoundPlayer opens nothing: the audio output is set up by
+// prepare(), or by the first sound, so the first frame never waits for it.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "qt_platform.h"
+
+class QSoundEffect;
+class QTemporaryDir;
+
+namespace duo {
+
+class SoundPlayer final : public SoundService {
+public:
+    explicit SoundPlayer(std::filesystem::path working_dir);
+    ~SoundPlayer() override;
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Sets the audio output up and loads the beep. Call it once the window is
+    // on screen (a zero-time single-shot timer will do); calling it again
+    // does nothing.
+    void prepare();
+
+    void play_wave(std::string_view file) override;
+    void beep() override;
+
+private:
+    // The file to play for a name: the working folder's, else the bundled
+    // one; empty when there is neither.
+    QString locate(const QString& name);
+    QString bundled(const QString& name);
+    QSoundEffect* effect_for(const QString& path);
+
+    std::filesystem::path working_dir_;
+    bool prepared_ = false;
+    std::unique_ptr<QTemporaryDir> unpacked_;        // bundled files, copied out once
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;  // by file path
+    QSoundEffect* playing_ = nullptr;                // the last wave started
+    QSoundEffect* beep_ = nullptr;
+};
+
+}  // namespace duo

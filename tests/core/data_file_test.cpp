@@ -1,0 +1,325 @@
+// The player data file, on real files in a folder of each test's own.
+#include "players/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace duo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "duo-data-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "amath.txt";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    void write_file(const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good());
+    }
+    std::string file_bytes() const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::vector<std::int16_t> scores_of(std::string_view name, int game, bool time_trial, int way) {
+        const Scores s = read_scores(dir, {name, std::int16_t(game), time_trial, std::int16_t(way)});
+        EXPECT_TRUE(s.ok()) << s.error;
+        return s.scores;
+    }
+
+    fs::path dir, file;
+};
+
+// A line of the file, written out by hand for test data.
+std::string line(std::string_view name, int game, bool time_trial, int score, int way = 0,
+                 int hint = 30, std::string_view end = "\r\n") {
+    std::ostringstream out;
+    out << '"' << name << "\",\"05-13-1998\"," << game << (time_trial ? ",#TRUE#," : ",#FALSE#,")
+        << score << ',' << hint << ',' << way << end;
+    return out.str();
+}
+
+PlayerRecord record(std::string name, int game, bool time_trial, int score, int hint, int way,
+                    std::string date = "05-13-1998") {
+    return {std::move(name), std::move(date), std::int16_t(game), time_trial,
+            std::int16_t(score), std::int16_t(hint), std::int16_t(way)};
+}
+
+TEST_F(DataFileTest, PrepareCreatesAMissingFileAndLeavesAnExistingOneAlone) {
+    const Scores before = read_scores(dir, {"Ann", 101, false, 0});
+    EXPECT_TRUE(before.ok()) << before.error;  // no file yet: no records, no failure
+    EXPECT_FALSE(fs::exists(file));
+
+    ASSERT_TRUE(prepare_data_file(dir).ok());
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(fs::file_size(file), 0u);
+    const PlayerNames none = read_player_names(dir);
+    EXPECT_TRUE(none.ok());
+    EXPECT_TRUE(none.names.empty());
+
+    const std::string stored = line("Ann", 203, false, 1040) + "half a line";
+    write_file(stored);
+    ASSERT_TRUE(prepare_data_file(dir).ok());
+    EXPECT_EQ(file_bytes(), stored);
+}
+
+TEST_F(DataFileTest, AppendWritesExactlyTheDocumentedLine) {
+    ASSERT_TRUE(append_game(dir, record("Jo Example", 203, false, 1040, 30, 1)).ok());
+    EXPECT_EQ(file_bytes(), "\"Jo Example\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n");
+
+    ASSERT_TRUE(append_game(dir, record("Jo Example", 121, true, -20, 1000, 2, "12-31-2024")).ok());
+    EXPECT_EQ(file_bytes(),
+              "\"Jo Example\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n"
+              "\"Jo Example\",\"12-31-2024\",121,#TRUE#,-20,1000,2\r\n");
+}
+
+TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
+    const std::vector<PlayerRecord> games = {
+        record("Ann", 101, false, 0, 30, 0),
+        record("ann", 222, true, 32767, 1000, 2, "01-02-2003"),
+        record("Jo, Example", -32768, false, -32768, -32768, -32768),
+        record("Zo\xC3\xAB \xE6\x9D\x8E", 32767, true, -1, 32767, 32767),  // UTF-8
+        record("Ren\xE9\x80\xFF", 150, false, 1234, 5, 1),                 // Latin-1 and high bytes
+        record("  blanks  ", 202, true, 560, 15, 0),
+        record("Ann", 110, true, 900, 20, 1),
+    };
+    for (const PlayerRecord& g : games) ASSERT_TRUE(append_game(dir, g).ok());
+
+    const PlayerNames names = read_player_names(dir);
+    ASSERT_TRUE(names.ok()) << names.error;
+    EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "ann", "Jo, Example", "Zo\xC3\xAB \xE6\x9D\x8E",
+                                                     "Ren\xE9\x80\xFF", "  blanks  "}));
+    EXPECT_FALSE(names.names_left_out);
+    EXPECT_EQ(names.damaged_lines, 0);
+
+    for (std::size_t i = 1; i + 1 < games.size(); ++i) {
+        const PlayerHistory h = read_player_history(dir, games[i].player_name);
+        ASSERT_TRUE(h.ok()) << h.error;
+        EXPECT_EQ(h.games, 1);
+        ASSERT_TRUE(h.last.has_value());
+        EXPECT_EQ(*h.last, games[i]);
+    }
+    const PlayerHistory ann = read_player_history(dir, "Ann");
+    EXPECT_EQ(ann.games, 2);
+    ASSERT_TRUE(ann.last.has_value());
+    EXPECT_EQ(*ann.last, games.back());
+    EXPECT_FALSE(ann.played_figure_formula);
+    EXPECT_TRUE(read_player_history(dir, "ann").played_figure_formula);
+    const PlayerHistory nobody = read_player_history(dir, "ANN");
+    EXPECT_EQ(nobody.games, 0);
+    EXPECT_FALSE(nobody.last.has_value());
+}
+
+TEST_F(DataFileTest, LineFeedAloneAndAMissingLastLineEndAreAccepted) {
+    write_file(line("Ann", 101, false, 100, 0, 30, "\n") + "\n" + line("Bob", 101, false, 1, 0, 30, "\r\n") +
+               line("Ann", 101, false, 200, 0, 30, "\n") + line("Ann", 101, false, 300, 0, 30, ""));
+    EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200, 300}));
+    const PlayerNames names = read_player_names(dir);
+    EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(names.damaged_lines, 0);
+}
+
+TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
+    const std::string good = "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1";
+    const std::vector<std::string> damaged = {
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30",          // six fields
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1,1",      // eight fields
+        "\"Bad\",\"05-13-1998\",203,#true#,1040,30,1",         // flag in lower case
+        "\"Bad\",\"05-13-1998\",203,TRUE,1040,30,1",           // flag without hash marks
+        "\"Bad\",\"05-13-1998\",203,-1,1040,30,1",             // number for a flag
+        "\"Bad\",\"05-13-1998\",32768,#FALSE#,1040,30,1",      // above 16 bits
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,-32769,30,1",      // below 16 bits
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,99999999999999999999,1",
+        "Bad,\"05-13-1998\",203,#FALSE#,1040,30,1",            // name without quotes
+        "\"Bad,\"05-13-1998\",203,#FALSE#,1040,30,1",          // name without closing quote
+        "\"Bad\",05-13-1998,203,#FALSE#,1040,30,1",            // date without quotes
+        "\"Bad\",\"05-13-1998\",\"203\",#FALSE#,1040,30,1",    // quoted number
+        "\"Bad\", \"05-13-1998\",203,#FALSE#,1040,30,1",       // blank after a comma
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,,30,1",            // empty number
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,+5,30,1",          // plus sign
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1x",       // trailing text
+        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1\r",      // two carriage returns
+        "\"B\rad\",\"05-13-1998\",203,#FALSE#,1040,30,1",      // carriage return in a name
+        "\"Bad\",\"05-1",                                       // a write cut short
+        good + good,                                            // two records on one line
+        std::string(20000, 'x'),                                // far longer than any record
+    };
+    for (const std::string& d : damaged) {
+        SCOPED_TRACE(d.substr(0, 60));
+        write_file(line("Ann", 203, false, 100) + d + "\r\n" + line("Ann", 203, false, 200));
+        const Scores s = read_scores(dir, {"Ann", 203, false, 0});
+        ASSERT_TRUE(s.ok()) << s.error;
+        EXPECT_EQ(s.scores, (std::vector<std::int16_t>{100, 200}));
+        EXPECT_EQ(s.damaged_lines, 1);
+        const PlayerNames names = read_player_names(dir);
+        EXPECT_EQ(names.names, std::vector<std::string>{"Ann"});
+        EXPECT_EQ(names.damaged_lines, 1);
+    }
+}
+
+TEST_F(DataFileTest, AppendAfterAnUnfinishedLastLineStartsALineOfItsOwn) {
+    const std::string stored = line("Ann", 101, false, 100) + "\"Ann\",\"05-1";
+    write_file(stored);
+    const Scores before = read_scores(dir, {"Ann", 101, false, 0});
+    EXPECT_EQ(before.scores, std::vector<std::int16_t>{100});
+    EXPECT_EQ(before.damaged_lines, 1);
+    ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 200, 30, 0)).ok());
+    EXPECT_EQ(file_bytes(), stored + "\r\n" + line("Ann", 101, false, 200));
+    EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200}));
+}
+
+TEST_F(DataFileTest, NamesStopAt501) {
+    for (int count : {501, 502}) {
+        SCOPED_TRACE(count);
+        std::string text;
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = std::string("P").append(std::to_string(i));
+            text += line(name, 101, false, i) + line("P0", 101, false, 0);
+            if (i < max_player_names) expected.push_back(name);
+        }
+        write_file(text);
+        const PlayerNames names = read_player_names(dir);
+        ASSERT_TRUE(names.ok()) << names.error;
+        EXPECT_EQ(names.names, expected);
+        EXPECT_EQ(names.names_left_out, count > max_player_names);
+    }
+}
+
+TEST_F(DataFileTest, ScoresAreThoseOfOnePlayerGameOptionAndWay) {
+    write_file(line("Ann", 203, false, 10, 1, 30) +    // selected
+               line("ann", 203, false, 11, 1) +        // other player (case counts)
+               line("Ann ", 203, false, 12, 1) +       // other player (blank counts)
+               line("Ann", 204, false, 13, 1) +        // other game
+               line("Ann", 203, true, 14, 1) +         // other option
+               line("Ann", 203, false, 15, 2) +        // other way to play
+               line("Ann", 203, false, -20, 1, 1000) + // selected: hint delay plays no part
+               line("Ann", 203, true, 16, 2) +
+               line("Ann", 203, false, 30, 1, 5));     // selected
+    EXPECT_EQ(scores_of("Ann", 203, false, 1), (std::vector<std::int16_t>{10, -20, 30}));
+    EXPECT_EQ(scores_of("Ann", 203, true, 2), std::vector<std::int16_t>{16});
+    EXPECT_EQ(scores_of("ann", 203, false, 1), std::vector<std::int16_t>{11});
+    EXPECT_TRUE(scores_of("Ann", 203, false, 0).empty());
+}
+
+TEST_F(DataFileTest, ScoresKeepTheLast10000) {
+    std::string text;
+    for (int i = 0; i < max_scores + 5; ++i) text += line("Ann", 101, false, i % 30000);
+    write_file(text);
+    const Scores s = read_scores(dir, {"Ann", 101, false, 0});
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_EQ(s.matching_games, max_scores + 5);
+    ASSERT_EQ(s.scores.size(), std::size_t(max_scores));
+    for (int i = 0; i < max_scores; ++i) ASSERT_EQ(s.scores[i], i + 5);
+}
+
+TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
+    const std::string stored = line("Ann", 101, false, 100);
+    write_file(stored);
+    const struct {
+        PlayerRecord game;
+        std::string reason;
+    } cases[] = {
+        {record("Jo \"JJ\" Example", 101, false, 0, 30, 0),
+         "Your score could not be saved: a player name cannot contain a double quote (\")."},
+        {record("Jo\r", 101, false, 0, 30, 0),
+         "Your score could not be saved: a player name cannot contain a line break."},
+        {record("Jo\nAnn", 101, false, 0, 30, 0),
+         "Your score could not be saved: a player name cannot contain a line break."},
+        {record(std::string(max_player_name_bytes + 1, 'J'), 101, false, 0, 30, 0),
+         "Your score could not be saved: the player name is longer than 4000 bytes."},
+        {record("Jo", 101, false, 0, 30, 0, "5-13-1998"),
+         "Your score could not be saved: the date is not in the form mm-dd-yyyy."},
+        {record("Jo", 101, false, 0, 30, 0, "05/13/1998"),
+         "Your score could not be saved: the date is not in the form mm-dd-yyyy."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(append_game(dir, c.game).error, c.reason);
+        EXPECT_EQ(file_bytes(), stored);
+    }
+    const PlayerRecord longest = record(std::string(max_player_name_bytes, '\xE9'), 101, false, 7, 30, 0);
+    ASSERT_TRUE(append_game(dir, longest).ok());
+    EXPECT_EQ(read_player_history(dir, longest.player_name).last, longest);
+}
+
+TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
+    fs::create_directory(file);
+    std::ofstream(file / "keep.txt") << "kept";
+    const std::string tail = ": a folder named amath.txt stands where the file should be. Details: opening " +
+                             file.string() + " failed: Is a directory.";
+
+    EXPECT_EQ(prepare_data_file(dir).error, "The player data file could not be created" + tail);
+    EXPECT_EQ(read_player_names(dir).error, "The list of players could not be read" + tail);
+    EXPECT_EQ(read_player_history(dir, "Ann").error, "Your earlier settings could not be read" + tail);
+    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error, "Your score could not be saved" + tail);
+    const Scores s = read_scores(dir, {"Ann", 101, false, 0});
+    EXPECT_EQ(s.error, "Your earlier scores could not be read" + tail);
+    EXPECT_TRUE(s.scores.empty());
+
+    EXPECT_TRUE(fs::is_directory(file));
+    std::ifstream kept(file / "keep.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+TEST_F(DataFileTest, AFullDiskIsReported) {
+    fs::create_symlink("/dev/full", file);
+    ASSERT_TRUE(prepare_data_file(dir).ok());
+    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error,
+              "Your score could not be saved: the disk is full. Details: writing to " + file.string() +
+                  " failed: No space left on device.");
+    // Reading a device would never end: it is refused.
+    EXPECT_EQ(read_player_names(dir).error,
+              "The list of players could not be read: amath.txt is not an ordinary file. Details: opening " +
+                  file.string() + " failed: No such device or address.");
+}
+
+TEST_F(DataFileTest, AFailedAppendLeavesTheStoredRecordsWhole) {
+    const std::string stored = line("Ann", 101, false, 100) + line("Bob", 101, false, 200);
+    write_file(stored);
+    // Let the process grow no file past its present size: the write fails for real.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = stored.size();
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const FileOutcome outcome = append_game(dir, record("Ann", 101, false, 300, 30, 0));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(outcome.error, "Your score could not be saved: the file has grown too large. Details: writing to " +
+                                 file.string() + " failed: File too large.");
+    EXPECT_EQ(file_bytes(), stored);
+    ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 300, 30, 0)).ok());
+    EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 300}));
+}
+
+TEST_F(DataFileTest, AMissingFolderIsReported) {
+    const fs::path missing = dir / "gone";
+    EXPECT_EQ(prepare_data_file(missing).error,
+              "The player data file could not be created: the folder does not exist. Details: opening " +
+                  (missing / "amath.txt").string() + " failed: No such file or directory.");
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+}  // namespace
+}  // namespace duo

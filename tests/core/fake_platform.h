@@ -1,0 +1,53 @@
+// A platform for tests: the clock is advanced by hand, the random source
+// replays a script, and sounds and message boxes are recorded.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screens/platform.h"
+
+namespace duo::testing {
+
+struct FakePlatform : Platform {
+    double now = 36000.0;  // 10:00:00
+    double mono = 1000.0;
+    std::string today = "05-13-1998";
+    std::deque<double> script;  // random numbers still to come
+    double fallback_random = 0.0;
+    std::vector<std::string> sounds;  // wave files, and "beep"
+    std::vector<MessageBox> boxes;
+    std::deque<Choice> answers;
+    std::filesystem::path dir = std::filesystem::temp_directory_path();
+
+    void advance(double seconds) {
+        now += seconds;
+        mono += seconds;
+    }
+
+    double seconds_since_midnight() override { return now; }
+    double monotonic_seconds() override { return mono; }
+    std::string today_mm_dd_yyyy() override { return today; }
+    double random() override {
+        if (script.empty()) return fallback_random;
+        double r = script.front();
+        script.pop_front();
+        return r;
+    }
+    void play_wave(std::string_view file) override { sounds.emplace_back(file); }
+    void beep() override { sounds.emplace_back("beep"); }
+    Choice message_box(const MessageBox& box) override {
+        boxes.push_back(box);
+        if (answers.empty()) return box.buttons == Buttons::yes_no ? Choice::no : Choice::ok;
+        Choice c = answers.front();
+        answers.pop_front();
+        return c;
+    }
+    std::filesystem::path working_dir() override { return dir; }
+    int screen_width() override { return 1024; }
+    int screen_height() override { return 768; }
+};
+
+}  // namespace duo::testing
