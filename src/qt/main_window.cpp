@@ -54,6 +54,8 @@ void MainWindow::sync() {
     if (new_screen || w.width != window_shown_.width || w.height != window_shown_.height)
         surface_->setFixedSize(w.width, w.height);
     if (new_screen && w.name != window_shown_.name) move(w.left, w.top);
+    if (new_screen || w.pointer != window_shown_.pointer)
+        surface_->setCursor(w.pointer == Pointer::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
 
     if (const MenuBar* bar = screen.menu_bar()) {
         if (menu_shown_.items.empty() || !same_shape(*bar)) build_menu(*bar);
@@ -140,12 +142,20 @@ void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
         }
         QAction* a = menu->addAction(qstr(item.caption));
         a->setObjectName(qstr(item.object_name()));
-        connect(a, &QAction::triggered, this, [this, n = item.name, i = item.index] {
+        connect(a, &QAction::triggered, this, [this, a, n = item.name, i = item.index] {
             Event e;
             e.kind = Event::Kind::menu;
             e.element = n;
             e.index = i;
             send(e);
+            // Qt flips a checkable item by itself; the game decides its tick.
+            if (app_.finished()) return;
+            if (const MenuBar* bar = app_.screen().menu_bar())
+                if (const MenuItem* now = bar->find(n, i)) {
+                    const QSignalBlocker block(a);
+                    a->setCheckable(now->checked);
+                    a->setChecked(now->checked);
+                }
         });
         actions_[item.object_name()] = a;
     }

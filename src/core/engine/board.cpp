@@ -149,10 +149,6 @@ void Board::load() {
     b.Q_background_image.move(b.Q_label.left - 2, b.Q_label.top - 5);
 }
 
-void Board::start_image_click() {
-    // Problems are put up by the generator.
-}
-
 void Board::start_image_mouse_down() {
     screen.start_dark.visible = true;
     screen.start_image.to_front();
@@ -179,10 +175,6 @@ void Board::menu_click(std::string_view name, int index) {
     }
 }
 
-void Board::timer1_tick() {
-    // The problem clock works on a running problem only.
-}
-
 void Board::start_button_blink() {
     if (!screen.start_label.visible) return;
     state.blink_ticks = (state.blink_ticks + 1) % 8;
@@ -190,11 +182,26 @@ void Board::start_button_blink() {
     if (state.blink_ticks == 5) screen.start_label.fore = yellow;
 }
 
-void Board::timer2_tick() { start_button_blink(); }
+void Board::timer2_tick() {
+    correct_feedback_step();
+    wrong_feedback_step();
+    if (combat_steal_clock()) return;
+    combat_answer_clocks();
+    start_button_blink();
+    game_over_countdown();
+}
+
+// The two-player game's clocks come with Combat; a one-player game has none.
+bool Board::combat_steal_clock() { return false; }
+void Board::combat_answer_clocks() {}
 
 void Board::close() { requests.quit(); }
 
-void Board::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+void Board::for_each_element(ElementVisitor& v) {
+    // The start button is read out by its caption.
+    screen.start_image.description = screen.start_label.caption;
+    screen.each(Forward<ElementVisitor>{v});
+}
 
 bool Board::timers_wanted(int interval_ms) const {
     return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
@@ -219,6 +226,18 @@ void Board::handle(const Event& e) {
             default: return;
         }
     }
+    if (e.element == "puzzle_square" && e.index >= 0 && e.index <= 28) {
+        switch (e.kind) {
+            case K::mouse_down: return puzzle_square_mouse_down(e.index);
+            case K::mouse_move: return puzzle_square_mouse_move(e.index, e.x, e.y);
+            case K::mouse_up: return puzzle_square_mouse_up(e.index);
+            case K::click: return puzzle_square_click(e.index);
+            default: return;
+        }
+    }
+    if (e.element == "function_choice_command" && e.index >= 0 && e.index <= 4 && e.kind == K::click)
+        return function_choice_click(e.index);
+    if (e.kind == K::key_press) return key_press(e.key);
 }
 
 }  // namespace duo

@@ -25,6 +25,12 @@ public:
     void start_image_mouse_down();
     void start_image_mouse_move(int x, int y);
     void start_image_mouse_up();
+    void puzzle_square_click(int index);
+    void puzzle_square_mouse_down(int index);
+    void puzzle_square_mouse_move(int index, int x, int y);
+    void puzzle_square_mouse_up(int index);
+    void function_choice_click(int index);
+    void key_press(char key);
     void menu_click(std::string_view name, int index);
     void timer1_tick();
     void timer2_tick();
@@ -38,9 +44,28 @@ public:
     bool timers_wanted(int interval_ms) const override;
     void handle(const Event& event) override;
 
+    bool start_button_visible() const;
+    void show_start_button(const std::string& caption);
+
 private:
     void load();
     void start_button_blink();
+    // Answers.
+    void hide_answer_square(int j);
+    void mark_wrong_answer();
+    void reveal_answer(int clicked);
+    void correct_feedback_step();
+    void wrong_feedback_step();
+    void combat_answer_right();
+    void combat_answer_wrong();
+    // The problem clock.
+    void end_problem(double t);
+    void game_over();
+    void update_hints(double t);
+    void update_time_bonus(double t);
+    void game_over_countdown();
+    bool combat_steal_clock();
+    void combat_answer_clocks();
 };
 
 // The introductory texts of the board.

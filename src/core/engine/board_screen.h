@@ -69,6 +69,7 @@ struct BoardScreen {
     Timer Timer1, Timer2;
 
     Picture& Big_red_X(int i) { return big_red_x.at(i - 1); }  // i = 1..5
+    const Picture& Big_red_X(int i) const { return big_red_x.at(i - 1); }
 
     template <class F>
     void each(F&& f) {

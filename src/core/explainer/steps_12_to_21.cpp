@@ -53,23 +53,33 @@ bool plan_steps_12_to_21(int family, Column column, const GameState& state, Step
         case 18:
         case 19:
         case 20: {
-            // The x term and the y term before a and b multiply them.
-            std::int16_t x_term = x, y_term = y;
-            if (family == 18) x_term = abs16(x), y_term = abs16(y);
-            if (family == 19) x_term = mul16(x, x), y_term = mul16(y, y);
-            if (family == 20) x_term = mul16(mul16(x, x), x), y_term = mul16(mul16(y, y), y);
-            const std::int16_t ax = mul16(a, x_term), by = mul16(b, y_term);
-            static constexpr const char* x_names[] = {"x", "|x|", "x*x", "x*x*x"};
-            static constexpr const char* y_names[] = {"y", "|y|", "y*y", "y*y*y"};
-            static constexpr const char* ax_names[] = {"a*x", "a*|x|", "a*x*x", "a*x*x*x"};
-            static constexpr const char* by_names[] = {"b*y", "b*|y|", "b*y*y", "b*y*y*y"};
-            const int k = family - 17;
+            // The x term and the y term that a and b multiply, with the
+            // names the texts give them.
+            struct Term {
+                const char *x, *y, *ax, *by;
+            };
+            static constexpr Term names[] = {
+                {"x", "y", "a*x", "b*y"},
+                {"|x|", "|y|", "a*|x|", "b*|y|"},
+                {"x*x", "y*y", "a*x*x", "b*y*y"},
+                {"x*x*x", "y*y*y", "a*x*x*x", "b*y*y*y"},
+            };
+            auto term = [family](std::int16_t v) -> std::int16_t {
+                switch (family) {
+                    case 18: return abs16(v);
+                    case 19: return mul16(v, v);
+                    case 20: return mul16(mul16(v, v), v);
+                    default: return v;
+                }
+            };
+            const Term& name = names[family - 17];
+            const std::int16_t ax = mul16(a, term(x)), by = mul16(b, term(y));
             s.set("x", x);
             s.set("y", y);
-            s.set(x_names[k], x_term);
-            s.set(y_names[k], y_term);
-            s.set(ax_names[k], ax);
-            s.set(by_names[k], by);
+            s.set(name.x, term(x));
+            s.set(name.y, term(y));
+            s.set(name.ax, ax);
+            s.set(name.by, by);
             s.set("s", add16(ax, by));
             return true;
         }

@@ -15,6 +15,7 @@ struct Window {
     int width = 0, height = 0;  // the client area, in pixels
     Rgb back = cyan;
     bool key_preview = false;
+    Pointer pointer = Pointer::normal;  // the pointer over the whole window
     friend bool operator==(const Window&, const Window&) = default;
 };
 

@@ -1,0 +1,226 @@
+// Judging an answer: a click on an answer square or on a formula choice, and
+// the banners that the feedback clock takes down again.
+#include <cstdlib>
+#include <string>
+
+#include "engine/board.h"
+#include "explainer/worked_steps.h"
+#include "shell/sounds.h"
+
+namespace duo {
+
+namespace {
+
+constexpr Rgb grey{200, 200, 200};
+constexpr const char* next_problem_prompt = "Please click on next problem button.";
+
+bool is_active(const Label& square) { return square.pointer == Pointer::hand; }
+
+// The number a square shows; a caption that is no number never equals an answer.
+bool shows_number(const Label& square, int value) {
+    const std::string& text = square.caption;
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    return end && *end == '\0' && v == value;
+}
+
+}  // namespace
+
+bool Board::start_button_visible() const { return screen.start_label.visible; }
+
+void Board::show_start_button(const std::string& caption) {
+    screen.start_label.font.size = 12;
+    screen.start_label.caption = caption;
+    screen.start_label.visible = true;
+    screen.start_image.visible = true;
+    screen.start_background_panel.visible = true;
+}
+
+void Board::hide_answer_square(int j) {
+    screen.puzzle_square[j].visible = false;
+    screen.puzzle_square_background[j].visible = false;
+    screen.Big_red_X(j - 23).visible = false;
+}
+
+void Board::puzzle_square_mouse_down(int i) {
+    Label& square = screen.puzzle_square[i];
+    if (!is_active(square)) return;
+    screen.puzzle_square_yellow.move(screen.puzzle_square_background[i].left + 1, square.top);
+    screen.puzzle_square_yellow.visible = true;
+    screen.puzzle_square_yellow.to_front();
+}
+
+void Board::puzzle_square_mouse_move(int, int x, int y) {
+    // The frame goes when the pointer leaves the square to the left or above;
+    // the far limit lies beyond the board, so right and below keep it.
+    constexpr int limit = 660;
+    if (x < 0 || y < 0 || x > limit || y > limit) screen.puzzle_square_yellow.visible = false;
+}
+
+void Board::puzzle_square_mouse_up(int) {}
+
+void Board::puzzle_square_click(int i) {
+    BoardScreen& b = screen;
+    Label& square = b.puzzle_square[i];
+    // 1. Only an active square of a running problem takes an answer.
+    if (!is_active(square) || !state.problem_running || start_button_visible()) {
+        sound_beep(settings, platform);
+        return;
+    }
+    // 2.
+    b.puzzle_square_yellow.visible = false;
+    play_click_sound(settings, platform);
+    b.initial_instructions_textbox[0].visible = false;
+    b.initial_instructions_textbox[1].visible = false;
+    // 3.
+    if (shows_number(square, state.correct_answer)) {
+        b.X_label.visible = false;
+        b.Y_label.visible = false;
+        b.formula_label.visible = false;
+        for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = Pointer::no_drop;
+        if (!settings.combat_game) b.total_game_score_label.visible = true;
+        combat_answer_right();
+        state.awaiting_answer = false;
+        b.correct_image.visible = true;
+        b.instruction_label.transparent = true;
+        b.instruction_label.caption = next_problem_prompt;
+        for (int j = 24; j <= 28; ++j)
+            if (j != i) hide_answer_square(j);
+        play_correct_sound(settings, platform);
+        return;
+    }
+    // Wrong answer.
+    combat_answer_wrong();
+    mark_wrong_answer();
+    Picture& cross = b.Big_red_X(i - 23);
+    cross.move(square.left, square.top - 4);
+    cross.visible = true;
+    cross.to_front();
+    if (settings.combat_game) return;
+    b.X_label.visible = false;
+    b.Y_label.visible = false;
+    if (settings.way_to_play == figure_formula) b.formula_label.visible = false;
+    reveal_answer(i);
+}
+
+void Board::mark_wrong_answer() {
+    state.problem_score = -20;
+    if (!settings.combat_game) {
+        screen.time_bonus.caption = "Time Bonus 0";
+        screen.score_label.caption = "Score " + space_signed(state.problem_score);
+    }
+    state.bonus_frozen = true;
+    state.awaiting_answer = true;
+    play_wrong_sound(settings, platform);
+    screen.incorrect_image.visible = true;
+}
+
+void Board::reveal_answer(int clicked) {
+    BoardScreen& b = screen;
+    for (int j = 24; j <= 28; ++j) {
+        if (shows_number(b.puzzle_square[j], state.correct_answer)) {
+            b.puzzle_square_yellow_combat.move(b.puzzle_square[j].left, b.puzzle_square[j].top);
+            b.puzzle_square_yellow_combat.visible = true;
+            b.puzzle_square_yellow_combat.to_front();
+            sound_beep(settings, platform);
+            b.instruction_label.transparent = true;
+            b.instruction_label.caption = next_problem_prompt;
+            show_start_button("Next Problem");
+            b.X_label.visible = false;
+            b.Y_label.visible = false;
+        } else if (j != clicked) {
+            hide_answer_square(j);
+        }
+    }
+}
+
+void Board::function_choice_click(int c) {
+    BoardScreen& b = screen;
+    if (!state.problem_running || start_button_visible()) return;
+    play_click_sound(settings, platform);
+    if (b.function_choice_label[c].caption == state.correct_formula_text) {
+        b.X_label.visible = false;
+        b.Y_label.visible = false;
+        b.function_choice_label[0].caption = state.correct_formula_text;
+        b.function_choice_label[0].fore = red;
+        b.function_choice_command[0].visible = false;
+        b.initial_instructions_textbox[0].visible = false;
+        b.initial_instructions_textbox[1].visible = false;
+        if (!settings.combat_game) b.total_game_score_label.visible = true;
+        combat_answer_right();
+        for (int k = 1; k <= 4; ++k) {
+            b.function_choice_label[k].visible = false;
+            b.function_choice_command[k].visible = false;
+        }
+        state.awaiting_answer = false;
+        b.correct_image.visible = true;
+        b.instruction_label.transparent = true;
+        b.instruction_label.caption = next_problem_prompt;
+        b.q_combat_instructions_label.visible = false;
+        b.p_combat_instructions_label.visible = false;
+        b.skip_problem_command.visible = false;
+        play_correct_sound(settings, platform);
+        return;
+    }
+    // Wrong choice.
+    if (!settings.combat_game) {
+        b.function_choice_label[0].caption = b.function_choice_label[c].caption;
+        b.function_choice_command[0].enabled = false;
+        b.function_choice_label[0].fore = grey;
+    } else {
+        b.function_choice_command[c].enabled = false;
+        b.function_choice_label[c].fore = grey;
+    }
+    combat_answer_wrong();
+    mark_wrong_answer();
+    if (settings.combat_game) return;
+    for (int k = 1; k <= 4; ++k) {
+        b.function_choice_label[k].visible = false;
+        b.function_choice_command[k].visible = false;
+    }
+    b.X_label.visible = false;
+    b.Y_label.visible = false;
+    b.instruction_label.caption = next_problem_prompt;
+    show_start_button("Next Problem");
+}
+
+void Board::correct_feedback_step() {
+    BoardScreen& b = screen;
+    if (!b.correct_image.visible || b.chalk_board.visible) return;
+    if (++state.feedback_ticks <= 10) return;
+    b.correct_image.visible = false;
+    for (Element* e : std::initializer_list<Element*>{&b.q_player_label, &b.p_player_label, &b.q_player_score_label,
+                                                      &b.p_player_score_label, &b.q_player_border_shape,
+                                                      &b.p_player_border_shape})
+        e->visible = false;
+    show_worked_steps(settings, state, screen);
+}
+
+void Board::wrong_feedback_step() {
+    BoardScreen& b = screen;
+    if (!b.incorrect_image.visible || b.chalk_board.visible) return;
+    if (++state.feedback_ticks <= 20) return;
+    b.incorrect_image.visible = false;
+    state.feedback_ticks = 0;
+    if (settings.combat_game && state.combat_tries <= 1) return;
+    if (settings.way_to_play == choose_formula) {
+        for (int k = 1; k <= 4; ++k) {
+            b.function_choice_label[k].visible = false;
+            b.function_choice_command[k].visible = false;
+        }
+        b.function_choice_label[0].caption = state.correct_formula_text;
+        b.function_choice_label[0].fore = red;
+        b.function_choice_command[0].visible = false;
+    }
+    if (settings.combat_game && settings.way_to_play == figure_formula) b.formula_label.visible = false;
+    show_worked_steps(settings, state, screen);
+}
+
+// Combat scoring comes with the two-player game; a one-player game has none.
+void Board::combat_answer_right() {}
+void Board::combat_answer_wrong() {}
+
+void Board::key_press(char) {}
+
+}  // namespace duo

@@ -1,0 +1,168 @@
+// The problem clock (Timer1): hints, the time bonus, the Time Trial clock,
+// the end of a problem and of the game. Every elapsed time is read from the
+// monotonic clock, so a problem that runs over midnight scores as any other.
+#include <cmath>
+
+#include "engine/board.h"
+#include "players/data_file.h"
+#include "shell/sounds.h"
+
+namespace duo {
+
+namespace {
+// Nearest whole number, a half going to the even neighbour.
+int round_half_even(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+void Board::timer1_tick() {
+    BoardScreen& b = screen;
+    // 1.
+    if (!state.problem_running) return;
+    const double t = platform.monotonic_seconds() - state.problem_start_time;
+    // 2.
+    if (!start_button_visible() && !b.correct_image.visible) update_hints(t);
+    // 3.
+    if (settings.way_to_play != choose_formula) {
+        b.equal_sign_label.visible = true;
+        b.Q_label.visible = true;
+        b.Q_background_image.visible = true;
+    }
+    // 4.
+    if (!settings.combat_game)
+        for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = Pointer::hand;
+    // 5.
+    b.instruction_label.transparent = true;
+    if (!settings.combat_game) b.instruction_label.visible = true;
+    b.window.pointer = Pointer::normal;
+    // 6.
+    if (!settings.combat_game) {
+        b.score_label.visible = true;
+        b.time_bonus.visible = true;
+        if (settings.game_option == ten_problem_game && state.problem_count > 1) b.average_score_label.visible = true;
+    }
+    // 7.
+    if (settings.time_trial_game) {
+        const long left = settings.time_trial_limit - state.time_used - static_cast<long>(std::floor(t));
+        b.Problem_number_label.caption = left > 0 ? "Time Left" + space_signed(left) : "Time Left 0";
+    }
+    // 8.
+    if (start_button_visible() || !state.awaiting_answer) return end_problem(t);
+    // 9.
+    update_time_bonus(t);
+}
+
+void Board::update_hints(double t) {
+    BoardScreen& b = screen;
+    const double d = settings.way_to_play == choose_formula ? 1000.0 : settings.hint_delay;
+    const auto& h = state.hint_texts;
+    if (t > d && !b.formula_label.visible) {
+        sound_beep(settings, platform);
+        b.formula_label.caption = h[0];
+        b.formula_label.visible = true;
+        state.hint_stage = 1;
+    }
+    for (int stage = 2; stage <= 4; ++stage) {
+        if (t > stage * d && state.hint_stage == stage - 1) {
+            if (h[stage - 1] != h[stage - 2]) sound_beep(settings, platform);
+            b.formula_label.caption = h[stage - 1];
+            state.hint_stage = stage;
+        }
+    }
+}
+
+void Board::update_time_bonus(double t) {
+    if (t >= 60 || state.bonus_frozen || settings.combat_game) return;
+    if (settings.way_to_play == figure_formula) {
+        state.time_bonus_points = screen.formula_label.visible ? 0 : round_half_even(0.45 * (60 - t));
+    } else {
+        if (t >= 20) return;
+        state.time_bonus_points = round_half_even(1.6 * (20 - t));
+    }
+    screen.time_bonus.caption = "Time Bonus " + space_signed(state.time_bonus_points);
+    screen.score_label.caption = "Score " + space_signed(state.time_bonus_points + 100);
+}
+
+void Board::end_problem(double t) {
+    BoardScreen& b = screen;
+    state.problem_running = false;
+    state.time_used = saturating_add(static_cast<std::int16_t>(state.time_used),
+                                     static_cast<int>(std::floor(t)));
+    if (!settings.combat_game) {
+        const int score = state.bonus_frozen ? state.problem_score : 100 + state.time_bonus_points;
+        state.total_score = saturating_add(state.total_score, score);
+        b.total_game_score_label.caption = "Total Score " + space_signed(state.total_score);
+    }
+    if (settings.game_option == ten_problem_game && state.problem_count > 0) {
+        const long average = static_cast<long>(std::floor(double(state.total_score) / state.problem_count));
+        b.average_score_label.caption = "Average Score" + space_signed(average);
+        b.average_score_label.visible = true;
+    }
+    bool over = false;
+    switch (settings.game_option) {
+        case ten_problem_game: over = state.problem_count == 10; break;
+        case time_trial_game_option: over = state.time_used >= settings.time_trial_limit; break;
+        default: over = state.q_score == 5 || state.p_score == 5; break;
+    }
+    if (over) return game_over();
+    show_start_button("Next Problem");
+    b.X_label.visible = false;
+    b.Y_label.visible = false;
+}
+
+void Board::game_over() {
+    BoardScreen& b = screen;
+    const bool combat = settings.combat_game;
+    // 1.
+    if (combat) {
+        b.start_label.caption = "Play Again";
+        b.instruction_label.caption = "Click on the Play Again button to start another game.";
+    } else {
+        b.start_label.caption = "show scores";
+        b.instruction_label.caption = "Now click on the show scores button to see your results.";
+    }
+    show_start_button(b.start_label.caption);
+    // 2.
+    b.advanced_game_over.visible = true;
+    for (Element* e : std::initializer_list<Element*>{
+             &b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label,
+             &b.q_combat_instructions_label, &b.p_combat_instructions_label, &b.q_player_border_shape,
+             &b.p_player_border_shape, &b.skip_problem_command})
+        e->visible = false;
+    // 3.
+    if (combat)
+        b.advanced_well_done_label.caption =
+            std::string("Well Done, ") + (state.p_score < state.q_score ? "Player Q" : "Player P") + "!!! ";
+    // 4.
+    b.correct_image.visible = false;
+    b.formula_label.visible = false;
+    b.chalk_board.visible = true;
+    b.chalk_board.to_front();
+    // 5.
+    if (combat) return;
+    settings.game_score = state.total_score;
+    PlayerRecord record;
+    record.player_name = settings.player_name;
+    record.game_date = platform.today_mm_dd_yyyy();
+    record.game_number = settings.game_number;
+    record.time_trial_game = settings.time_trial_game;
+    record.game_score = settings.game_score;
+    record.hint_delay = settings.hint_delay;
+    record.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
+    const FileOutcome saved = append_game(platform.working_dir(), record);
+    if (!saved.ok()) {
+        MessageBox box;
+        box.title = "Score not saved";
+        box.text = saved.error;
+        box.icon = Icon::exclamation;
+        platform.message_box(box);
+    }
+}
+
+void Board::game_over_countdown() {
+    if (!screen.chalk_board.visible) return;
+    ++state.game_over_ticks;
+    if (state.game_over_ticks == 10) play_game_over_sound(settings, platform);
+    if (state.game_over_ticks == 40) screen.chalk_board.visible = false;
+}
+
+}  // namespace duo

@@ -1,0 +1,309 @@
+// Whole one-player games driven through the board's entry points, with a
+// hand-driven clock: answers, banners, the time bonus, hints, the end of the
+// game and the record it leaves in the data file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/board.h"
+#include "fake_platform.h"
+
+namespace duo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakePlatform;
+
+struct OnePlayerGame : ::testing::Test {
+    FakePlatform platform;
+    std::unique_ptr<App> app;
+    fs::path dir;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("duo-game-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        platform.dir = dir;
+        platform.fallback_random = 0.37;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void start(Settings s) {
+        s.player_name = "Ann Lee";
+        s.player_first_name = "Ann";
+        app = std::make_unique<App>(platform);
+        app->settings = s;
+        app->reload_board();
+        app->tick(0);
+    }
+    Board& board() { return *app->board(); }
+    const BoardScreen& screen() { return board().screen; }
+    void event(Event::Kind kind, const char* element, int index = -1) {
+        Event e;
+        e.kind = kind;
+        e.element = element;
+        e.index = index;
+        app->dispatch(e);
+    }
+    void click_start() { event(Event::Kind::click, "start_image"); }
+    void click_square(int i) {
+        event(Event::Kind::mouse_down, "puzzle_square", i);
+        event(Event::Kind::click, "puzzle_square", i);
+    }
+    // Lets the clocks run for `seconds`, one 100 ms tick at a time.
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
+            platform.advance(0.1);
+            app->tick(100);
+        }
+    }
+    int right_square() {
+        for (int j = 24; j <= 28; ++j)
+            if (screen().puzzle_square[j].caption == std::to_string(board().state.correct_answer)) return j;
+        ADD_FAILURE() << "no square shows the answer";
+        return 24;
+    }
+    int wrong_square() { return right_square() == 24 ? 25 : 24; }
+    std::string data_file() {
+        std::ifstream in(dir / "amath.txt", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int visible_answer_squares() {
+        int n = 0;
+        for (int j = 24; j <= 28; ++j) n += screen().puzzle_square[j].visible;
+        return n;
+    }
+};
+
+TEST_F(OnePlayerGame, RightAnswerThreeSecondsInScores127) {
+    start(Settings{});
+    click_start();
+    run(3.0);
+    EXPECT_EQ(screen().score_label.caption, "Score  127");
+    click_square(right_square());
+    EXPECT_TRUE(screen().correct_image.visible);
+    EXPECT_EQ(screen().instruction_label.caption, "Please click on next problem button.");
+    EXPECT_EQ(visible_answer_squares(), 1);
+    EXPECT_FALSE(screen().puzzle_square_yellow_combat.visible);
+    run(0.1);
+    EXPECT_EQ(board().state.total_score, 127);
+    EXPECT_EQ(screen().total_game_score_label.caption, "Total Score  127");
+    EXPECT_TRUE(screen().total_game_score_label.visible);
+    EXPECT_EQ(screen().start_label.caption, "Next Problem");
+    // The banner goes on the eleventh tick after the answer and the steps follow.
+    run(0.9);
+    EXPECT_TRUE(screen().correct_image.visible);
+    run(0.2);
+    EXPECT_FALSE(screen().correct_image.visible);
+    EXPECT_TRUE(screen().correct_step_label[0].visible);
+    EXPECT_EQ(platform.sounds.back(), "tada.wav");
+}
+
+TEST_F(OnePlayerGame, WrongAnswerCostsTwentyAndRevealsTheRightSquare) {
+    for (int way : {calculate_value, figure_formula}) {
+        Settings s;
+        s.way_to_play = way;
+        start(s);
+        click_start();
+        run(1.0);
+        const int wrong = wrong_square(), right = right_square();
+        platform.sounds.clear();
+        click_square(wrong);
+        EXPECT_EQ(screen().score_label.caption, "Score -20");
+        EXPECT_EQ(screen().time_bonus.caption, "Time Bonus 0");
+        EXPECT_EQ(visible_answer_squares(), 2);
+        EXPECT_TRUE(screen().puzzle_square[wrong].visible && screen().puzzle_square[right].visible);
+        EXPECT_TRUE(screen().Big_red_X(wrong - 23).visible);
+        EXPECT_TRUE(screen().puzzle_square_yellow_combat.visible);
+        EXPECT_EQ(screen().puzzle_square_yellow_combat.left, screen().puzzle_square[right].left);
+        EXPECT_EQ(screen().formula_label.visible, way == calculate_value);
+        EXPECT_EQ(platform.sounds, (std::vector<std::string>{"Musica.wav", "m_error.wav", "beep"}));
+        run(0.1);
+        EXPECT_EQ(board().state.total_score, -20);
+        EXPECT_FALSE(screen().total_game_score_label.visible);
+        // The ended problem takes no more answers: the right square only beeps.
+        platform.sounds.clear();
+        click_square(right);
+        EXPECT_EQ(platform.sounds, std::vector<std::string>{"beep"});
+        EXPECT_FALSE(screen().correct_image.visible);
+        run(2.0);
+        EXPECT_FALSE(screen().incorrect_image.visible);
+        EXPECT_TRUE(screen().correct_step_label[0].visible);
+        EXPECT_EQ(board().state.total_score, -20);
+    }
+}
+
+TEST_F(OnePlayerGame, YellowFrameFollowsPressAndDrag) {
+    start(Settings{});
+    click_start();
+    run(0.5);
+    Board& b = board();
+    b.puzzle_square_mouse_down(26);
+    EXPECT_TRUE(screen().puzzle_square_yellow.visible);
+    EXPECT_EQ(screen().puzzle_square_yellow.left, screen().puzzle_square_background[26].left + 1);
+    b.puzzle_square_mouse_move(26, 60, 30);  // off to the right and below: kept
+    EXPECT_TRUE(screen().puzzle_square_yellow.visible);
+    b.puzzle_square_mouse_move(26, -1, 5);  // off to the left: gone
+    EXPECT_FALSE(screen().puzzle_square_yellow.visible);
+    b.puzzle_square_mouse_down(3);  // not an answer square
+    EXPECT_FALSE(screen().puzzle_square_yellow.visible);
+}
+
+TEST_F(OnePlayerGame, HintsComeAtEachMultipleOfTheDelayWithTheBeepRule) {
+    Settings s;
+    s.way_to_play = figure_formula;
+    s.hint_delay = 5;
+    start(s);
+    click_start();
+    board().state.hint_texts = {"Hint 1: a", "Hint 1: a", "Hint 3: c", "Hint 4: d"};
+    platform.sounds.clear();
+    run(4.9);
+    EXPECT_FALSE(screen().formula_label.visible);
+    run(0.2);
+    EXPECT_TRUE(screen().formula_label.visible);
+    EXPECT_EQ(screen().formula_label.caption, "Hint 1: a");
+    EXPECT_EQ(screen().time_bonus.caption, "Time Bonus  0");
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"beep"});
+    run(5.0);  // hint 2 repeats hint 1: no beep
+    EXPECT_EQ(board().state.hint_stage, 2);
+    EXPECT_EQ(platform.sounds.size(), 1u);
+    run(5.0);
+    EXPECT_EQ(screen().formula_label.caption, "Hint 3: c");
+    run(5.0);
+    EXPECT_EQ(screen().formula_label.caption, "Hint 4: d");
+    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"beep", "beep", "beep"}));
+    click_square(right_square());
+    run(0.1);
+    EXPECT_EQ(board().state.total_score, 100);
+    EXPECT_EQ(screen().score_label.caption, "Score  100");
+}
+
+TEST_F(OnePlayerGame, NoHintMeansNoHintBeforeAThousandSeconds) {
+    Settings s;
+    s.way_to_play = figure_formula;
+    s.hint_delay = no_hint;
+    start(s);
+    click_start();
+    run(999.0);
+    EXPECT_FALSE(screen().formula_label.visible);
+    run(1.2);
+    EXPECT_TRUE(screen().formula_label.visible);
+}
+
+TEST_F(OnePlayerGame, TimeTrialOfTenAndAHalfSecondProblemsEndsAfterTheSixth) {
+    Settings s;
+    s.time_trial_game = true;
+    s.game_option = time_trial_game_option;
+    start(s);
+    for (int p = 1; p <= 6; ++p) {
+        ASSERT_NE(screen().start_label.caption, "show scores") << p;
+        click_start();
+        run(10.5);
+        click_square(right_square());
+        run(0.1);
+    }
+    EXPECT_EQ(board().state.time_used, 60);
+    EXPECT_EQ(screen().start_label.caption, "show scores");
+    EXPECT_EQ(screen().Problem_number_label.caption, "Time Left 0");
+    EXPECT_TRUE(screen().chalk_board.visible);
+    EXPECT_EQ(data_file(), "\"Ann Lee\",\"05-13-1998\",101,#TRUE#,690,30,0\r\n");
+}
+
+TEST_F(OnePlayerGame, TenWrongAnswersEndTheGameAndAppendTheRecord) {
+    start(Settings{});
+    for (int p = 1; p <= 10; ++p) {
+        click_start();
+        run(1.0);
+        click_square(wrong_square());
+        run(p < 10 ? 2.5 : 0.1);
+    }
+    EXPECT_EQ(board().state.total_score, -200);
+    EXPECT_EQ(screen().average_score_label.caption, "Average Score-20");
+    EXPECT_EQ(screen().start_label.caption, "show scores");
+    EXPECT_EQ(screen().instruction_label.caption, "Now click on the show scores button to see your results.");
+    EXPECT_EQ(app->settings.game_score, -200);
+    EXPECT_EQ(data_file(), "\"Ann Lee\",\"05-13-1998\",101,#FALSE#,-200,30,0\r\n");
+    // The game-over board stands four seconds, the cheer after one.
+    EXPECT_TRUE(screen().chalk_board.visible);
+    EXPECT_EQ(screen().advanced_well_done_label.caption, "Well Done, Ann!!!");
+    platform.sounds.clear();
+    run(0.8);
+    EXPECT_TRUE(platform.sounds.empty());
+    run(0.1);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"cheer.wav"});
+    run(2.9);
+    EXPECT_TRUE(screen().chalk_board.visible);
+    run(0.2);
+    EXPECT_FALSE(screen().chalk_board.visible);
+}
+
+TEST_F(OnePlayerGame, AProblemAcrossMidnightScoresAsAnyOther) {
+    start(Settings{});
+    platform.now = 86398.5;  // a second and a half before midnight
+    click_start();
+    for (int i = 0; i < 30; ++i) {
+        platform.advance(0.1);
+        if (platform.now >= 86400) platform.now -= 86400;  // the wall clock wraps, time goes on
+        app->tick(100);
+    }
+    click_square(right_square());
+    run(0.1);
+    EXPECT_EQ(board().state.total_score, 127);
+}
+
+TEST_F(OnePlayerGame, TotalStopsAtTheSixteenBitLimit) {
+    Settings s;
+    s.time_trial_game = true;
+    s.game_option = time_trial_game_option;
+    start(s);
+    click_start();
+    board().state.total_score = 32700;
+    board().state.time_used = 59;
+    run(1.0);
+    click_square(right_square());
+    run(0.1);
+    EXPECT_EQ(board().state.total_score, 32767);
+    EXPECT_EQ(screen().total_game_score_label.caption, "Total Score  32767");
+    EXPECT_EQ(data_file(), "\"Ann Lee\",\"05-13-1998\",101,#TRUE#,32767,30,0\r\n");
+}
+
+TEST_F(OnePlayerGame, AScoreThatCannotBeSavedIsSaidAndTheGameGoesOn) {
+    fs::create_directory(dir / "amath.txt");  // a folder stands where the file should be
+    start(Settings{});
+    for (int p = 1; p <= 10; ++p) {
+        click_start();
+        run(1.0);
+        click_square(right_square());
+        run(0.1);
+    }
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, "Score not saved");
+    EXPECT_EQ(platform.boxes[0].icon, Icon::exclamation);
+    EXPECT_NE(platform.boxes[0].text.find("could not be saved"), std::string::npos) << platform.boxes[0].text;
+    EXPECT_EQ(screen().start_label.caption, "show scores");
+    EXPECT_TRUE(fs::is_directory(dir / "amath.txt"));
+}
+
+TEST_F(OnePlayerGame, AMenuCommandDuringAGameAbandonsItWithoutARecord) {
+    start(Settings{});
+    click_start();
+    run(1.0);
+    click_square(right_square());
+    run(0.1);
+    event(Event::Kind::menu, "hint_delay_menu", 3);
+    EXPECT_EQ(screen().start_label.caption, "start");
+    EXPECT_EQ(board().state.problem_count, 0);
+    EXPECT_EQ(board().state.total_score, 0);
+    EXPECT_FALSE(screen().Problem_number_label.visible);
+    EXPECT_EQ(app->settings.hint_delay, 20);
+    EXPECT_EQ(data_file(), "");
+}
+
+}  // namespace
+}  // namespace duo

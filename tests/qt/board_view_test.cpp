@@ -1,0 +1,97 @@
+// The board as the player sees it: widgets found by name, placed where the
+// game puts them, and a screenshot of each way to play.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "engine/board.h"
+#include "main_window.h"
+#include "qt_platform.h"
+
+namespace duo {
+namespace {
+
+QRect element_rect(QWidget* w) {
+    const QVariant r = w->property("elementRect");
+    return r.isValid() ? r.toRect() : w->geometry();
+}
+
+struct BoardView : ::testing::Test {
+    QTemporaryDir dir;
+    QtPlatform platform{dir.path().toStdString()};
+    SilentSound silent;
+    App app{platform};
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        platform.set_sound(&silent);
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+    }
+    QWidget* find(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+    void choose(const std::string& action) {
+        QAction* a = window->action(action);
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+    void screenshot(const QString& file) {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        ASSERT_TRUE(window->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + file));
+    }
+};
+
+TEST_F(BoardView, EachWayToPlayIsLaidOutAndPhotographed) {
+    struct Case {
+        std::vector<std::string> menu;
+        int answer_top, correct_top;
+        QString file, level;
+    };
+    const Case cases[] = {
+        {{}, 186, 225, "board_calculate_value.png", "Level 1"},
+        {{"levelxy_menu_2", "ways_play_menu_1"}, 166, 200, "board_choose_formula.png", "Level 2"},
+        {{"ways_play_menu_2"}, 166, 195, "board_figure_formula.png", "Level 2"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& m : c.menu) choose(m);
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(element_rect(find("puzzle_square_24")), QRect(269, c.answer_top, 35, 23));
+        EXPECT_EQ(element_rect(find("puzzle_square_28")), QRect(537, c.answer_top, 35, 23));
+        EXPECT_EQ(element_rect(find("puzzle_square_0")), QRect(125, 32, 35, 23));
+        EXPECT_EQ(element_rect(find("puzzle_square_23")), QRect(573, 115, 35, 23));
+        EXPECT_EQ(find("puzzle_square_background_24")->geometry(), QRect(267, c.answer_top - 5, 45, 29));
+        EXPECT_EQ(find("correct_image")->geometry(), QRect(196, c.correct_top, 278, 72));
+        EXPECT_EQ(find("start_image")->geometry(), QRect(34, 41, 42, 42));
+        EXPECT_EQ(find("function_choice_command_2")->geometry().topLeft(), QPoint(216, 219));
+        EXPECT_EQ(find("start_image")->accessibleName(), QStringLiteral("start"));
+        EXPECT_EQ(find("client_area")->size(), QSize(632, 404));
+        EXPECT_TRUE(find("start_label")->isVisible());
+        EXPECT_FALSE(find("chalk_board")->isVisible());
+        EXPECT_EQ(find("game_level_label")->accessibleName(), c.level);
+        screenshot(c.file);
+    }
+}
+
+TEST_F(BoardView, MenuCommandsReloadAndTickTheChoice) {
+    choose("levelxy_menu_21");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Algebra - Duomara                       Algebra Game                          Numerion Level");
+    EXPECT_TRUE(window->action("levelxy_menu_21")->isChecked());
+    EXPECT_FALSE(window->action("functionxy_menu_0")->isChecked());
+    choose("Time_Trial_Menu");
+    EXPECT_TRUE(window->action("Time_Trial_Menu")->isChecked());
+    EXPECT_FALSE(window->action("Ten_Problem_Game_Menu")->isChecked());
+    // Picking a ticked item through Qt must not untick it.
+    choose("Time_Trial_Menu");
+    EXPECT_TRUE(window->action("Time_Trial_Menu")->isChecked());
+    choose("sound_control_menu_1");
+    EXPECT_TRUE(window->action("sound_control_menu_1")->isChecked());
+    EXPECT_FALSE(window->action("sound_control_menu_0")->isChecked());
+    EXPECT_FALSE(app.settings.sound_on);
+}
+
+}  // namespace
+}  // namespace duo
