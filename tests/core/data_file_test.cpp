@@ -109,7 +109,6 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "ann", "Jo, Example", "Zo\xC3\xAB \xE6\x9D\x8E",
                                                      "Ren\xE9\x80\xFF", "  blanks  "}));
     EXPECT_FALSE(names.names_left_out);
-    EXPECT_EQ(names.damaged_lines, 0);
 
     for (std::size_t i = 1; i + 1 < games.size(); ++i) {
         const PlayerHistory h = read_player_history(dir, games[i].player_name);
@@ -135,53 +134,57 @@ TEST_F(DataFileTest, LineFeedAloneAndAMissingLastLineEndAreAccepted) {
     EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200, 300}));
     const PlayerNames names = read_player_names(dir);
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "Bob"}));
-    EXPECT_EQ(names.damaged_lines, 0);
 }
 
 TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
-    const std::string good = "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1";
+    // Damaged lines of Ann's that would count among her scores if they were read.
+    const std::string good = "\"Ann\",\"05-13-1998\",203,#FALSE#,999,30,0";
     const std::vector<std::string> damaged = {
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30",          // six fields
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1,1",      // eight fields
-        "\"Bad\",\"05-13-1998\",203,#true#,1040,30,1",         // flag in lower case
-        "\"Bad\",\"05-13-1998\",203,TRUE,1040,30,1",           // flag without hash marks
-        "\"Bad\",\"05-13-1998\",203,-1,1040,30,1",             // number for a flag
-        "\"Bad\",\"05-13-1998\",32768,#FALSE#,1040,30,1",      // above 16 bits
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,-32769,30,1",      // below 16 bits
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,99999999999999999999,1",
-        "Bad,\"05-13-1998\",203,#FALSE#,1040,30,1",            // name without quotes
-        "\"Bad,\"05-13-1998\",203,#FALSE#,1040,30,1",          // name without closing quote
-        "\"Bad\",05-13-1998,203,#FALSE#,1040,30,1",            // date without quotes
-        "\"Bad\",\"05-13-1998\",\"203\",#FALSE#,1040,30,1",    // quoted number
-        "\"Bad\", \"05-13-1998\",203,#FALSE#,1040,30,1",       // blank after a comma
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,,30,1",            // empty number
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,+5,30,1",          // plus sign
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1x",       // trailing text
-        "\"Bad\",\"05-13-1998\",203,#FALSE#,1040,30,1\r",      // two carriage returns
-        "\"B\rad\",\"05-13-1998\",203,#FALSE#,1040,30,1",      // carriage return in a name
-        "\"Bad\",\"05-1",                                       // a write cut short
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,999,30",          // six fields
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,999,30,0,0",      // eight fields
+        "\"Ann\",\"05-13-1998\",203,#false#,999,30,0",        // flag in lower case
+        "\"Ann\",\"05-13-1998\",203,FALSE,999,30,0",          // flag without hash marks
+        "\"Ann\",\"05-13-1998\",203,0,999,30,0",              // number for a flag
+        "\"Ann\",\"05-13-1998\",203,#F",                      // cut short in the flag
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,32768,30,0",      // above 16 bits
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,-32769,30,0",     // below 16 bits
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,999,99999999999999999999,0",
+        "\"Ann\",05-13-1998,203,#FALSE#,999,30,0",              // date without quotes
+        "\"Ann\",\"05-13-1998,203,#FALSE#,999,30,0",           // date without closing quote
+        "\"Ann\",\"05-13-1998\",\"203\",#FALSE#,999,30,0",    // quoted number
+        "\"Ann\", \"05-13-1998\",203,#FALSE#,999,30,0",        // blank after a comma
+        "\"Ann\",\"05-13-1998\",203 ,#FALSE#,999,30,0",        // blank before a comma
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,,30,0",            // empty number
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,+999,30,0",        // plus sign
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,999,30,0x",        // trailing text
+        "\"Ann\",\"05-13-1998\",203,#FALSE#,999,30,0\r",       // two carriage returns
+        "\"Ann\",\"05-1\r3-1998\",203,#FALSE#,999,30,0",       // carriage return in a text
+        "\"Ann\",\"05-1",                                       // a write cut short
         good + good,                                            // two records on one line
-        std::string(20000, 'x'),                                // far longer than any record
+        good + std::string(9000, '0'),                          // far longer than any record
     };
     for (const std::string& d : damaged) {
         SCOPED_TRACE(d.substr(0, 60));
         write_file(line("Ann", 203, false, 100) + d + "\r\n" + line("Ann", 203, false, 200));
-        const Scores s = read_scores(dir, {"Ann", 203, false, 0});
-        ASSERT_TRUE(s.ok()) << s.error;
-        EXPECT_EQ(s.scores, (std::vector<std::int16_t>{100, 200}));
-        EXPECT_EQ(s.damaged_lines, 1);
-        const PlayerNames names = read_player_names(dir);
-        EXPECT_EQ(names.names, std::vector<std::string>{"Ann"});
-        EXPECT_EQ(names.damaged_lines, 1);
+        EXPECT_EQ(scores_of("Ann", 203, false, 0), (std::vector<std::int16_t>{100, 200}));
+        EXPECT_EQ(read_player_history(dir, "Ann").games, 2);
+
+        // The same damage under a new name adds no name.
+        std::string other = d;
+        for (std::size_t at; (at = other.find("Ann")) != std::string::npos;) other.replace(at, 3, "Bob");
+        write_file(line("Ann", 203, false, 100) + other + "\r\n" + line("Cy", 203, false, 200));
+        EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Ann", "Cy"}));
     }
+    // A damaged name: missing quotes, a CR inside.
+    write_file("Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n\"Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n"
+               "\"B\rob\",\"05-13-1998\",203,#FALSE#,999,30,0\r\n" + line("Cy", 203, false, 200));
+    EXPECT_EQ(read_player_names(dir).names, std::vector<std::string>{"Cy"});
 }
 
 TEST_F(DataFileTest, AppendAfterAnUnfinishedLastLineStartsALineOfItsOwn) {
     const std::string stored = line("Ann", 101, false, 100) + "\"Ann\",\"05-1";
     write_file(stored);
-    const Scores before = read_scores(dir, {"Ann", 101, false, 0});
-    EXPECT_EQ(before.scores, std::vector<std::int16_t>{100});
-    EXPECT_EQ(before.damaged_lines, 1);
+    EXPECT_EQ(scores_of("Ann", 101, false, 0), std::vector<std::int16_t>{100});
     ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 200, 30, 0)).ok());
     EXPECT_EQ(file_bytes(), stored + "\r\n" + line("Ann", 101, false, 200));
     EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200}));

@@ -38,7 +38,9 @@ void App::reload_board(std::function<void(Board&)> then) {
 }
 
 void App::show_summary() {
-    // The score summary is not part of the program yet: the board stays.
+    // Until the score summary exists, the game's record is already stored and
+    // the player goes on with a fresh board of the same game.
+    reload_board();
 }
 
 void App::quit() { finished_ = true; }

@@ -1,0 +1,532 @@
+// The start button's click: clears the board, counts the problem, draws the
+// family, the columns and the parameters, writes the z values and the texts,
+// lays the problem out for the way to play and builds the answer squares or
+// the formula choices. The same button restarts a Combat game ("Play Again")
+// and leads to the score summary ("show scores").
+#include "engine/generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/board.h"
+#include "engine/catalogue.h"
+#include "engine/formula_texts.h"
+#include "shell/sounds.h"
+
+namespace duo {
+
+namespace generator {
+
+namespace {
+
+// One column's range of values: Int(k * R) + m; k = 0 is the fixed 0 of
+// column 4, which takes no draw.
+struct Range {
+    int k, m;
+};
+
+constexpr std::array<Range, 8> normal_ranges = {{{6, -9}, {6, -9}, {3, -3}, {0, 0}, {4, 1}, {4, 1}, {5, 5}, {5, 5}}};
+constexpr std::array<Range, 8> small_ranges = {{{3, -5}, {3, -5}, {2, -2}, {0, 0}, {2, 1}, {2, 1}, {3, 3}, {3, 3}}};
+
+int draw_in(Platform& platform, Range r) { return r.k == 0 ? r.m : draw(platform, r.k, r.m); }
+
+void redraw_small(Platform& platform, std::array<int, 8>& values) {
+    for (int i = 0; i < 8; ++i) values[i] = draw_in(platform, small_ranges[i]);
+}
+
+// The y values in a random order: positions are drawn until every one is
+// taken. A random source that keeps repeating itself cannot stall the
+// click: after 1000 draws the untaken values follow in their own order.
+void shuffle(Platform& platform, std::array<int, 8>& values) {
+    std::array<bool, 8> taken{};
+    std::array<int, 8> shuffled{};
+    int n = 0;
+    for (int d = 0; d < 1000 && n < 8; ++d) {
+        const int pos = draw(platform, 8, 0);
+        if (!taken[pos]) {
+            taken[pos] = true;
+            shuffled[n++] = values[pos];
+        }
+    }
+    for (int pos = 0; n < 8; ++pos)
+        if (!taken[pos]) shuffled[n++] = values[pos];
+    values = shuffled;
+}
+
+}  // namespace
+
+int draw(Platform& platform, int k, int m) {
+    const int i = static_cast<int>(std::floor(k * platform.random()));
+    return std::clamp(i, 0, k - 1) + m;
+}
+
+Columns draw_columns(Platform& platform, int family, bool& cube_on_x) {
+    Columns c;
+    for (int i = 0; i < 8; ++i) {
+        c.x[i] = draw_in(platform, normal_ranges[i]);
+        c.y[i] = draw_in(platform, normal_ranges[i]);
+    }
+    if (family >= 13 && family <= 16) {
+        cube_on_x = draw(platform, 2, 1) != 2;
+        redraw_small(platform, cube_on_x ? c.x : c.y);
+    }
+    if (family == 20 || family == 21) {
+        redraw_small(platform, c.x);
+        redraw_small(platform, c.y);
+    }
+    shuffle(platform, c.y);
+
+    // Columns by x ascending; two columns with the same x by y.
+    std::array<std::pair<int, int>, 8> columns;
+    for (int i = 0; i < 8; ++i) columns[i] = {c.x[i], c.y[i]};
+    std::sort(columns.begin(), columns.end());
+    for (int i = 0; i < 8; ++i) std::tie(c.x[i], c.y[i]) = columns[i];
+    for (int i = 0; i + 1 < 8; ++i)
+        if (c.x[i] == c.x[i + 1] && c.y[i] == c.y[i + 1]) c.y[i + 1] += 1;
+    return c;
+}
+
+std::array<int, 5> build_answer_choices(Platform& platform, int correct_answer, int z_range) {
+    const int position = draw(platform, 5, 1);
+    std::array<int, 5> choices{};
+    for (int m = 1; m <= 5; ++m) {
+        const int offset = m - position;
+        // A fifth of the spread per place: offsets are multiples of 0.2, so
+        // none lies halfway between two whole numbers.
+        const long step = z_range > 5 ? std::lround(z_range * offset / 5.0) : offset;
+        choices[m - 1] = correct_answer + static_cast<int>(step);
+    }
+    return choices;
+}
+
+std::array<int, 5> insert_decoy_choice(Platform& platform, int correct_answer, int decoy_value) {
+    int position = draw(platform, 5, 1);
+    // Leave room for the decoy on its side of the answer.
+    if (decoy_value < correct_answer && position == 1) position = 2;
+    if (decoy_value >= correct_answer && position == 5) position = 4;
+    std::array<int, 6> ch{};  // 1..5
+    for (int m = 1; m <= 5; ++m) ch[m] = correct_answer + 2 * (m - position);
+    if (decoy_value < ch[1]) ch[1] = decoy_value;
+    if (decoy_value > ch[5]) ch[5] = decoy_value;
+    for (int m = 1; m <= 4; ++m)
+        if (m != position && ch[m] < decoy_value && decoy_value < ch[m + 1]) ch[m] = decoy_value;
+    return {ch[1], ch[2], ch[3], ch[4], ch[5]};
+}
+
+std::array<int, 5> formula_choices(Platform& platform, int formula_number, int last_formula) {
+    last_formula = std::clamp(last_formula, 1, catalogue::formula_count);
+    std::array<bool, catalogue::formula_count + 1> chosen{};
+    chosen[formula_number] = true;
+    int wrong = 0;
+    for (int d = 0; d < 1000 && wrong < 4; ++d) {
+        const int n = draw(platform, last_formula, 1);
+        if (!chosen[n]) {
+            chosen[n] = true;
+            ++wrong;
+        }
+    }
+    // Only a random source that keeps repeating itself gets here.
+    for (int n = 1; n <= last_formula && wrong < 4; ++n)
+        if (!chosen[n]) {
+            chosen[n] = true;
+            ++wrong;
+        }
+    std::array<int, 5> choices{};
+    int k = 0;
+    for (int n = 1; n <= catalogue::formula_count && k < 5; ++n)
+        if (chosen[n]) choices[k++] = n;
+    return choices;
+}
+
+}  // namespace generator
+
+namespace {
+
+using generator::draw;
+
+constexpr const char* black_frame = "frame_black";    // always_black_background
+constexpr const char* yellow_frame = "frame_yellow";  // puzzle_square_background_yellow
+
+// How a family picks one of its two formulas.
+enum class Flag { none, variant_pick, linear_on_x, cube_on_x };
+
+// How a parameter is drawn.
+enum class Draw { none, a8, a4, b5, c3, nine, eight };
+
+struct FamilyDraws {
+    Flag flag;
+    Draw a, b, c;
+    bool a_fixed;  // below level 21, a is replaced by fixed_a after its draw
+    int fixed_a;
+    bool quotient;  // a divisor of 0 is replaced by 1
+};
+
+// Families 1 to 21. Families 13 to 16 draw cube_on_x with the columns.
+constexpr std::array<FamilyDraws, 21> family_draws = {{
+    {Flag::variant_pick, Draw::a8, Draw::none, Draw::none, true, 1, false},    // 1 max, min
+    {Flag::variant_pick, Draw::a8, Draw::none, Draw::none, true, 1, false},    // 2 max, min of abs
+    {Flag::none, Draw::nine, Draw::none, Draw::none, true, 0, false},          // 3 average
+    {Flag::none, Draw::eight, Draw::none, Draw::none, true, 0, false},         // 4 average of abs
+    {Flag::variant_pick, Draw::a8, Draw::none, Draw::none, true, 1, true},     // 5 x/y, y/x
+    {Flag::variant_pick, Draw::a8, Draw::none, Draw::none, true, 1, true},     // 6 |x|/y, |y|/x
+    {Flag::linear_on_x, Draw::a4, Draw::b5, Draw::none, false, 0, false},      // 7
+    {Flag::linear_on_x, Draw::a4, Draw::b5, Draw::none, false, 0, false},      // 8
+    {Flag::linear_on_x, Draw::a4, Draw::b5, Draw::none, false, 0, false},      // 9
+    {Flag::none, Draw::a4, Draw::b5, Draw::none, false, 0, false},             // 10
+    {Flag::none, Draw::a4, Draw::b5, Draw::none, false, 0, false},             // 11
+    {Flag::variant_pick, Draw::a8, Draw::none, Draw::none, true, 1, true},     // 12 x²/y, y²/x
+    {Flag::cube_on_x, Draw::a8, Draw::none, Draw::none, true, 1, true},        // 13 x³/y, y³/x
+    {Flag::cube_on_x, Draw::a8, Draw::none, Draw::none, true, 1, true},        // 14 |x³|/y, |y³|/x
+    {Flag::cube_on_x, Draw::a4, Draw::b5, Draw::none, false, 0, false},        // 15
+    {Flag::cube_on_x, Draw::a4, Draw::b5, Draw::none, false, 0, false},        // 16
+    {Flag::none, Draw::a4, Draw::a4, Draw::c3, false, 0, false},               // 17
+    {Flag::none, Draw::a4, Draw::a4, Draw::c3, false, 0, false},               // 18
+    {Flag::none, Draw::a4, Draw::a4, Draw::c3, false, 0, false},               // 19
+    {Flag::none, Draw::a4, Draw::a4, Draw::c3, false, 0, false},               // 20
+    {Flag::none, Draw::a4, Draw::a4, Draw::c3, false, 0, false},               // 21
+}};
+
+int draw_parameter(Platform& p, Draw d) {
+    switch (d) {
+        case Draw::a8: { const int v = draw(p, 8, -4); return v >= 0 ? v + 1 : v; }
+        case Draw::a4: { const int v = draw(p, 4, -2); return v >= 0 ? v + 1 : v; }
+        case Draw::b5: return draw(p, 5, -2);
+        case Draw::c3: return draw(p, 3, -1);
+        case Draw::nine: return draw(p, 9, -4);
+        case Draw::eight: return draw(p, 8, -4);
+        case Draw::none: break;
+    }
+    return 0;
+}
+
+// Whether the problem uses the second formula of its family.
+bool second_formula(const GameState& g, Flag flag) {
+    switch (flag) {
+        case Flag::variant_pick: return g.variant_pick == 1;
+        case Flag::linear_on_x: return !g.linear_on_x;
+        case Flag::cube_on_x: return !g.cube_on_x;
+        case Flag::none: break;
+    }
+    return false;
+}
+
+int number_in(const Label& square) { return static_cast<int>(std::strtol(square.caption.c_str(), nullptr, 10)); }
+
+void show_square(BoardScreen& b, int k) {
+    b.puzzle_square[k].visible = true;
+    b.puzzle_square_background[k].visible = true;
+}
+
+void show_column_backings(BoardScreen& b) {
+    for (Shape& s : b.xy_back_shape) {
+        s.order = 0;  // behind the squares, as declared
+        s.visible = true;
+    }
+}
+
+// Step 2: the board of the previous problem goes.
+void clear_board(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    g.problem_running = false;
+    for (int k = 0; k < 5; ++k) {
+        CheckBox& box = b.function_choice_command[k];
+        box.enabled = false;
+        box.visible = false;
+        box.checked = false;
+        b.function_choice_label[k].visible = false;
+        b.correct_step_label[k].visible = false;
+    }
+    b.correct_step_label[5].visible = false;
+
+    for (Element* e : std::initializer_list<Element*>{
+             &b.correct_image, &b.combat_answer_explanation, &b.q_player_label, &b.q_player_score_label,
+             &b.p_player_label, &b.p_player_score_label, &b.q_combat_instructions_label,
+             &b.p_combat_instructions_label, &b.q_player_border_shape, &b.p_player_border_shape,
+             &b.puzzle_square_yellow_combat})
+        e->visible = false;
+    g.q_buzzed = false;
+    g.p_buzzed = false;
+    for (Label* l : {&b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label})
+        l->back = black;
+    g.combat_tries = 0;
+    g.second_chance_open = false;
+    b.skip_problem_command.visible = false;
+    b.start_dark.visible = false;
+
+    play_click_sound(board.settings, board.platform);
+
+    for (int k = 0; k <= 28; ++k) {
+        b.puzzle_square[k].visible = false;
+        if (k >= 17) b.puzzle_square[k].font.face = b.puzzle_square[25].font.face;
+        b.puzzle_square_background[k].visible = false;
+        b.puzzle_square_background[k].image = black_frame;
+    }
+    for (Shape& s : b.xy_back_shape) {
+        s.visible = false;
+        s.fill = blue;
+    }
+    for (Element* e : std::initializer_list<Element*>{&b.X_label, &b.Y_label, &b.Q_label, &b.Q_background_image,
+                                                      &b.equal_sign_label, &b.formula_label})
+        e->visible = false;
+    for (int k = 16; k <= 23; ++k) b.puzzle_square[k].fore = red;
+    for (Picture& x : b.big_red_x) x.visible = false;
+    b.instruction_label.visible = false;
+}
+
+// Step 3: the problem's number and its fresh start.
+void count_problem(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    const Settings& s = board.settings;
+    ++g.problem_count;
+    if (s.time_trial_game) {
+        // From the first tick on the clock writes the time left here.
+        if (g.problem_count == 1) b.Problem_number_label.caption.clear();
+    } else {
+        b.Problem_number_label.caption =
+            "Problem " + space_signed(g.problem_count) + (s.combat_game ? "" : " of 10");
+    }
+    b.Problem_number_label.visible = true;
+    for (Label& square : b.puzzle_square) square.pointer = Pointer::no_drop;
+    b.start_label.visible = false;
+    b.start_image.visible = false;
+    b.start_background_panel.visible = false;
+    if (!s.combat_game) b.time_bonus.caption = "Time Bonus 25";
+    g.problem_start_time = board.platform.monotonic_seconds();
+    b.instruction_label.transparent = true;
+    b.window.key_preview = s.combat_game;  // the buzzers
+    b.window.pointer = Pointer::hourglass;
+    g.problem_score = 100;
+    g.awaiting_answer = true;
+}
+
+// Steps 5 to 8: the family, the columns, the parameters and the z values.
+void draw_problem(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    Settings& s = board.settings;
+    Platform& p = board.platform;
+    const int game = s.game_number;
+
+    // 5.
+    int family;
+    if (is_algebra_game(game)) {
+        family = draw(p, is_level_21(game) ? catalogue::family_count : game - 200, 1);
+        g.family_code = family + 100;
+    } else {
+        family = game - 100;
+        g.family_code = game;
+    }
+    const FamilyDraws& fd = family_draws.at(family - 1);
+
+    // 6., 7.
+    generator::Columns c = generator::draw_columns(p, family, g.cube_on_x);
+    if (family == 1 || family == 2)
+        for (int i = 0; i < 8; ++i)
+            if (std::abs(c.x[i]) == std::abs(c.y[i])) c.y[i] += 10;
+
+    // 8. The flag, then a, b, c.
+    if (fd.flag == Flag::variant_pick) g.variant_pick = draw(p, 2, 0);
+    if (fd.flag == Flag::linear_on_x) g.linear_on_x = draw(p, 2, 0) != 0;
+    if (fd.a != Draw::none) {
+        g.param_a = draw_parameter(p, fd.a);
+        if (fd.a_fixed && !is_level_21(game)) g.param_a = fd.fixed_a;
+    }
+    if (fd.b != Draw::none) g.param_b = draw_parameter(p, fd.b);
+    if (fd.c != Draw::none) g.param_c = draw_parameter(p, fd.c);
+
+    // The first problems of Function 1 practice ask for the Maximum.
+    if (family == 1 && !s.combat_game && game == 101) {
+        if (s.first_intro_pending) {
+            s.first_intro_pending = false;
+            b.initial_instructions_textbox[0].visible = true;
+            g.variant_pick = 0;
+        }
+        if (!s.figure_intro_shown && s.way_to_play == figure_formula) {
+            s.figure_intro_shown = true;
+            b.initial_instructions_textbox[1].visible = true;
+            g.variant_pick = 0;
+        }
+    }
+
+    const bool second = second_formula(g, fd.flag);
+    g.formula_number = catalogue::first_formula(family) + (second ? 1 : 0);
+
+    // Quotients: the x-over-y form divides by y, the other by x.
+    if (fd.quotient)
+        for (int i = 0; i < 8; ++i) {
+            int& divisor = second ? c.x[i] : c.y[i];
+            if (divisor == 0) divisor = 1;
+        }
+
+    for (int i = 1; i <= 8; ++i) {
+        const int x = c.x[i - 1], y = c.y[i - 1];
+        b.puzzle_square[i - 1].caption = plain(x);
+        b.puzzle_square[i + 7].caption = plain(y);
+        b.puzzle_square[i + 15].caption =
+            plain(catalogue::evaluate(g.formula_number, x, y, g.param_a, g.param_b, g.param_c));
+    }
+}
+
+// Step 11 for Calculate Value; returns the decoy of Maximum and Minimum.
+int lay_out_calculate_value(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    const int q = draw(board.platform, 8, 1);
+    g.question_column = q;
+    g.problem_running = true;
+    const int correct = number_in(b.puzzle_square[q + 15]);
+    const std::string x = b.puzzle_square[q - 1].caption, y = b.puzzle_square[q + 7].caption;
+    b.puzzle_square[0].caption = x;
+    b.puzzle_square[8].caption = y;
+    b.puzzle_square[16].caption = "?";
+    b.puzzle_square[16].fore = black;
+    for (int k : {0, 8, 16}) show_square(b, k);
+    g.correct_answer = correct;
+    const int qx = number_in(b.puzzle_square[0]), qy = number_in(b.puzzle_square[8]);
+    const int decoy = qx == correct ? qy : qx;
+    for (int k = 24; k <= 28; ++k) show_square(b, k);
+    b.formula_label.caption = g.problem_formula_text;
+    b.formula_label.visible = true;
+    return decoy;
+}
+
+// Step 11 for Figure Formula and Calculate; returns the decoy.
+int lay_out_figure_formula(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    for (int k = 0; k <= 28; ++k) show_square(b, k);
+    show_column_backings(b);
+    const int q = draw(board.platform, 8, 1);
+    g.question_column = q;
+    g.problem_running = true;
+    Label& z = b.puzzle_square[q + 15];
+    z.fore = black;
+    const int correct = number_in(z);
+    const int x = number_in(b.puzzle_square[q - 1]), y = number_in(b.puzzle_square[q + 7]);
+    const int decoy = x == correct ? y : x;
+    z.caption = "?";
+    for (int k : {q - 1, q + 7, q + 15}) b.puzzle_square_background[k].image = yellow_frame;
+    g.correct_answer = correct;
+    return decoy;
+}
+
+// Step 11 for Choose Formula.
+void lay_out_choose_formula(Board& board, int family) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    const Settings& s = board.settings;
+    for (int k = 0; k <= 23; ++k) show_square(b, k);
+    show_column_backings(b);
+    for (int k = 0; k < 5; ++k) {
+        CheckBox& box = b.function_choice_command[k];
+        box.visible = true;
+        box.checked = false;
+        if (!s.combat_game) box.enabled = true;
+        b.function_choice_label[k].visible = true;
+        b.function_choice_label[k].fore = red;
+    }
+    // The menus keep Choose Formula to level 2 and up, where the range holds
+    // at least five formulas; a game restored from elsewhere still gets five
+    // choices that include its own formula.
+    int last = catalogue::family_last_formula(std::clamp(s.game_number - 200, 0, catalogue::family_count + 1));
+    last = std::max({last, catalogue::family_last_formula(family), 5});
+    const auto numbers = generator::formula_choices(board.platform, g.formula_number, last);
+    const bool scaled = is_level_21(s.game_number);
+    for (int k = 0; k < 5; ++k)
+        b.function_choice_label[k].caption =
+            scaled ? catalogue::scaled_formula_text(numbers[k]) : catalogue::formula_text(numbers[k]);
+    g.problem_running = true;
+}
+
+// Steps 12 and 13: the five answer squares.
+void write_answer_squares(Board& board, int family, int decoy) {
+    BoardScreen& b = board.screen;
+    const int correct = board.state.correct_answer;
+    int largest = -1000, smallest = 1000;
+    for (int k = 16; k <= 23; ++k) {
+        if (b.puzzle_square[k].caption == "?") continue;
+        largest = std::max(largest, number_in(b.puzzle_square[k]));
+        smallest = std::min(smallest, number_in(b.puzzle_square[k]));
+    }
+    std::array<int, 5> choices = generator::build_answer_choices(board.platform, correct, largest - smallest);
+    if ((family == 1 || family == 2) && !is_level_21(board.settings.game_number)) {
+        if (family == 2) decoy = std::abs(decoy);
+        choices = generator::insert_decoy_choice(board.platform, correct, decoy);
+    }
+    for (int m = 0; m < 5; ++m) b.puzzle_square[24 + m].caption = plain(choices[m]);
+}
+
+// Step 14.
+void finish(Board& board) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    const Settings& s = board.settings;
+    g.problem_start_time = board.platform.monotonic_seconds();
+    b.chalk_board.visible = false;
+    if (s.way_to_play == choose_formula) {
+        b.instruction_label.caption = "Click on the correct answer from the checkboxes below.";
+        g.correct_formula_text = is_level_21(s.game_number) ? catalogue::scaled_formula_text(g.formula_number)
+                                                            : catalogue::formula_text(g.formula_number);
+    } else {
+        b.instruction_label.caption = "Click on the correct answer from the purple squares below.";
+    }
+    b.X_label.visible = true;
+    b.Y_label.visible = true;
+    b.z_label.visible = true;
+    g.bonus_frozen = false;
+    if (s.combat_game)
+        for (Element* e : std::initializer_list<Element*>{
+                 &b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label,
+                 &b.q_combat_instructions_label, &b.p_combat_instructions_label, &b.skip_problem_command})
+            e->visible = true;
+}
+
+}  // namespace
+
+void Board::start_image_click() {
+    // 1.
+    screen.correct_image.visible = false;
+    screen.incorrect_image.visible = false;
+    screen.initial_instructions_textbox[2].visible = false;
+    state.feedback_ticks = 0;
+    if (screen.start_label.caption == "Play Again") {
+        // A new Combat game: the fresh board goes on with its first problem.
+        state.reloading_form = true;
+        requests.reload_board([](Board& fresh) { fresh.start_image_click(); });
+        return;
+    }
+    // 2., 3.
+    clear_board(*this);
+    count_problem(*this);
+    // 4.
+    if (screen.start_label.caption == "show scores") {
+        if (settings.time_trial_game) screen.Problem_number_label.caption = "Time Left 0";
+        state.reloading_form = true;
+        requests.show_summary();
+        return;
+    }
+    // 5. to 8.
+    draw_problem(*this);
+    const int family = state.family();
+    // 9., 10.
+    write_problem_texts(settings.game_number, state);
+    play_new_problem_sound(settings, platform);
+    // 11. to 13.
+    switch (settings.way_to_play) {
+        case calculate_value: write_answer_squares(*this, family, lay_out_calculate_value(*this)); break;
+        case figure_formula: write_answer_squares(*this, family, lay_out_figure_formula(*this)); break;
+        case choose_formula: lay_out_choose_formula(*this, family); break;
+        default: break;
+    }
+    // 14.
+    finish(*this);
+}
+
+}  // namespace duo
