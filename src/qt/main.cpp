@@ -8,6 +8,7 @@
 #include "sound_player.h"
 
 int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(media);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Algebra - Duomara"));
 

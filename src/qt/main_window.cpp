@@ -58,7 +58,7 @@ void MainWindow::sync() {
         surface_->setCursor(w.pointer == Pointer::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
 
     if (const MenuBar* bar = screen.menu_bar()) {
-        if (menu_shown_.items.empty() || !same_shape(*bar)) build_menu(*bar);
+        if (menu_shown_.items.empty() || (new_screen && !same_shape(*bar))) build_menu(*bar);
         else if (!(*bar == menu_shown_)) sync_menu(*bar);
     }
     renderer_->sync(screen);

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QSignalBlocker>
 #include <map>
+#include <tuple>
 
 namespace duo {
 
@@ -171,6 +172,7 @@ public:
     void visit(Label& e) override {
         auto [entry, w] = get<LabelWidget>(e);
         const Label& old = std::get<Label>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh || old.font != e.font) w->font = qfont(e.font);
         if (entry.fresh || !same_text(old, e)) {
             w->label = e;
@@ -186,6 +188,7 @@ public:
     void visit(Picture& e) override {
         auto [entry, w] = get<PictureWidget>(e);
         const Picture& old = std::get<Picture>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh || old.image != e.image || old.back != e.back || old.filled != e.filled) {
             w->picture = e;
             w->update();
@@ -203,6 +206,7 @@ public:
     void visit(Shape& e) override {
         auto [entry, w] = get<ShapeWidget>(e);
         const Shape& old = std::get<Shape>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh || old.filled != e.filled || old.fill != e.fill || old.border != e.border ||
             old.border_width != e.border_width) {
             w->shape = e;
@@ -222,6 +226,7 @@ public:
     void visit(CheckBox& e) override {
         auto [entry, w] = get<QCheckBox>(e);
         const CheckBox& old = std::get<CheckBox>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh) {
             w->setAutoFillBackground(true);
             QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
@@ -245,6 +250,7 @@ public:
     void visit(Button& e) override {
         auto [entry, w] = get<QPushButton>(e);
         const Button& old = std::get<Button>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh)
             QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
                 Event ev;
@@ -266,6 +272,7 @@ public:
     void visit(TextBox& e) override {
         auto [entry, w] = get<QPlainTextEdit>(e);
         const TextBox& old = std::get<TextBox>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh || old.text != e.text) {
             w->setPlainText(qstr(e.text));
             w->setAccessibleName(qstr(e.text.substr(0, e.text.find('.') + 1)));
@@ -386,7 +393,25 @@ QSvgRenderer* svg(const std::string& image) {
 }  // namespace
 
 void Media::paint(QPainter& painter, const std::string& image, const QRectF& target) {
-    if (auto* r = svg(image)) r->render(&painter, target);
+    // Pictures are drawn from their vector form once per size and screen
+    // scale, then copied: a blinking caption over a picture costs a blit.
+    static std::map<std::tuple<std::string, int, int, int>, QPixmap> cache;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size = target.size().toSize();
+    const auto key = std::make_tuple(image, size.width(), size.height(), int(dpr * 100));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QPixmap pix(size * dpr);
+        pix.setDevicePixelRatio(dpr);
+        pix.fill(Qt::transparent);
+        if (auto* r = svg(image)) {
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        it = cache.emplace(key, std::move(pix)).first;
+    }
+    painter.drawPixmap(target.topLeft(), it->second);
 }
 
 QCursor Media::hand_cursor() {

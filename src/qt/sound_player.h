@@ -41,16 +41,21 @@ public:
 private:
     // The file to play for a name: the working folder's, else the bundled
     // one; empty when there is neither.
-    QString locate(const QString& name);
-    QString bundled(const QString& name);
+    QString locate(const QString& name) const;
+    // The effect that plays a file, made on first use; null when the file
+    // cannot be played.
     QSoundEffect* effect_for(const QString& path);
 
     std::filesystem::path working_dir_;
     bool prepared_ = false;
-    std::unique_ptr<QTemporaryDir> unpacked_;        // bundled files, copied out once
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;  // by file path
-    QSoundEffect* playing_ = nullptr;                // the last wave started
+    std::unique_ptr<QTemporaryDir> playable_;  // the padded copies the effects play
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;  // by the file's path
+    QSoundEffect* playing_ = nullptr;          // the last wave started
     QSoundEffect* beep_ = nullptr;
 };
+
+// A wave file with `seconds` of silence added after its sound, or an empty
+// array when `wave` is not a wave file with a format chunk and a data chunk.
+QByteArray with_trailing_silence(const QByteArray& wave, double seconds);
 
 }  // namespace duo

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "engine/board.h"
 #include "main_window.h"
@@ -91,6 +92,59 @@ TEST_F(BoardView, MenuCommandsReloadAndTickTheChoice) {
     EXPECT_TRUE(window->action("sound_control_menu_1")->isChecked());
     EXPECT_FALSE(window->action("sound_control_menu_0")->isChecked());
     EXPECT_FALSE(app.settings.sound_on);
+}
+
+}  // namespace
+}  // namespace duo
+
+namespace duo {
+namespace {
+
+// A problem of each way to play, in a practice game, an Algebra Game level
+// and level 21, photographed after the problem clock's first tick.
+TEST(ProblemView, EachWayToPlayShowsACompleteProblem) {
+    struct Case {
+        int game_number, way;
+        const char* file;
+    };
+    const Case cases[] = {
+        {101, 0, "problem_practice_calculate.png"}, {104, 2, "problem_practice_figure.png"},
+        {210, 0, "problem_level9_calculate.png"},   {210, 1, "problem_level9_choose.png"},
+        {210, 2, "problem_level9_figure.png"},      {222, 1, "problem_level21_choose.png"},
+        {222, 2, "problem_level21_figure.png"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        QtPlatform platform(dir.path().toStdString());
+        SilentSound silent;
+        platform.set_sound(&silent);
+        App app(platform);
+        app.settings.game_number = static_cast<std::int16_t>(c.game_number);
+        app.settings.way_to_play = c.way;
+        app.settings.hint_delay = 5;
+        app.reload_board();
+        app.tick(0);
+        MainWindow window(app);
+        window.show();
+        Event click;
+        click.element = "start_image";
+        app.dispatch(click);
+        window.sync();
+        // One board waits past its first hint; the others for the clock's first ticks.
+        QTest::qWait(std::string(c.file) == "problem_level9_figure.png" ? 5300 : 300);
+        SCOPED_TRACE(c.file);
+        const Board& board = *app.board();
+        EXPECT_TRUE(board.state.problem_running);
+        if (c.way == choose_formula) {
+            for (int i = 0; i < 5; ++i)
+                EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("function_choice_label_%1").arg(i))->isVisible());
+        } else {
+            for (int j = 24; j <= 28; ++j)
+                EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("puzzle_square_%1").arg(j))->isVisible());
+        }
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/") + c.file));
+    }
 }
 
 }  // namespace

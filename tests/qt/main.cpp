@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(media);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime_dir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime_dir.path().toUtf8());

@@ -114,23 +114,22 @@ public:
         socket_ = runtime + QStringLiteral("/pulse/native");
         // No start-up script: nothing but the socket and the null sink, so a
         // real sound card is never touched.
-        started_ = run(QStringLiteral("pulseaudio"),
+        running_ = run(QStringLiteral("pulseaudio"),
                        {QStringLiteral("--daemonize=yes"), QStringLiteral("-n"),
                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--system=false"),
                         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1"),
                         // Without rewinds the monitor records what the sink plays;
                         // with them, the start of each new sound can go missing.
-                        QStringLiteral("--load=module-null-sink sink_name=check norewinds=1")}) &&
-                   run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("check")});
+                        QStringLiteral("--load=module-null-sink sink_name=check norewinds=1")});
+        ready_ = running_ && run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("check")});
     }
     ~PrivateSoundServer() {
-        if (started_) run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+        if (running_) run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
     }
 
-    bool started() const { return started_; }
+    bool ready() const { return ready_; }
     const QString& errors() const { return errors_; }
     QString server_address() const { return QStringLiteral("unix:") + socket_; }
-    const QProcessEnvironment& environment() const { return env_; }
 
     // Records the null sink while `act` runs; returns how loud it was.
     Loudness record(const std::function<void()>& act) {
@@ -165,7 +164,8 @@ private:
     QProcessEnvironment env_;
     QString socket_;
     QString errors_;
-    bool started_ = false;
+    bool running_ = false;  // our server is up, and is ours to stop
+    bool ready_ = false;
 };
 
 struct SoundCase {
@@ -183,7 +183,7 @@ TEST(SoundPlayer, IsHeardOnARealSoundServer) {
             GTEST_SKIP() << tool << " is not installed (packages pulseaudio and pulseaudio-utils)";
     }
     PrivateSoundServer server;
-    ASSERT_TRUE(server.started()) << server.errors().toStdString();
+    ASSERT_TRUE(server.ready()) << server.errors().toStdString();
     // Qt's audio back end connects on first use; it must find our server.
     qputenv("PULSE_SERVER", server.server_address().toLocal8Bit());
 

@@ -1,5 +1,5 @@
 // The game's sound effects: one operation per effect, each handing one wave
-// file to the platform's player and returning at once. Most effects respect
+// file to the platform's player and returning at once. Most effects follow
 // the Sound menu; the new-problem, title and promotion sounds and the help
 // window's OK click play even with Sound Off.
 #pragma once
