@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 #include "engine/board.h"
 #include "fake_platform.h"
 
@@ -170,6 +173,41 @@ TEST_F(BoardFixture, StartButtonPressedLookFollowsThePointer) {
     EXPECT_TRUE(b.screen.start_dark.visible);
     b.start_image_mouse_up();
     EXPECT_FALSE(b.screen.start_dark.visible);
+}
+
+}  // namespace
+}  // namespace duo
+
+namespace duo {
+namespace {
+
+TEST(StartUp, CreatesTheDataFileAndReadsItsPlayers) {
+    testing::FakePlatform platform;
+    platform.dir = std::filesystem::temp_directory_path() / ("duo-startup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(platform.dir);
+    std::filesystem::create_directories(platform.dir);
+    {
+        App first(platform);
+        EXPECT_TRUE(std::filesystem::is_regular_file(platform.dir / "amath.txt"));
+        EXPECT_EQ(first.settings.player_name_count, 0);
+        EXPECT_TRUE(platform.boxes.empty());
+    }
+    std::ofstream(platform.dir / "amath.txt", std::ios::binary)
+        << "\"Ann Lee\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n"
+        << "\"Bo\",\"05-14-1998\",101,#TRUE#,600,30,0\r\n"
+        << "\"Ann Lee\",\"05-15-1998\",203,#FALSE#,1100,30,1\r\n";
+    App second(platform);
+    EXPECT_EQ(second.settings.player_names, (std::vector<std::string>{"Ann Lee", "Bo"}));
+    EXPECT_EQ(second.settings.player_name_count, 2);
+    std::filesystem::remove_all(platform.dir);
+
+    // A folder that cannot hold the file: the player is told, the game starts all the same.
+    platform.dir = "/proc/duo-no-such-folder";
+    platform.boxes.clear();
+    App third(platform);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].icon, Icon::exclamation);
+    EXPECT_NE(third.board(), nullptr);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ protected:
 };
 
 // A line of the file, written out by hand for test data.
-std::string line(std::string_view name, int game, bool time_trial, int score, int way = 0,
-                 int hint = 30, std::string_view end = "\r\n") {
+std::string line(std::string_view name, int game, bool time_trial, int score, int hint = 30,
+                 int way = 0, std::string_view end = "\r\n") {
     std::ostringstream out;
     out << '"' << name << "\",\"05-13-1998\"," << game << (time_trial ? ",#TRUE#," : ",#FALSE#,")
         << score << ',' << hint << ',' << way << end;
@@ -129,8 +129,8 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
 }
 
 TEST_F(DataFileTest, LineFeedAloneAndAMissingLastLineEndAreAccepted) {
-    write_file(line("Ann", 101, false, 100, 0, 30, "\n") + "\n" + line("Bob", 101, false, 1, 0, 30, "\r\n") +
-               line("Ann", 101, false, 200, 0, 30, "\n") + line("Ann", 101, false, 300, 0, 30, ""));
+    write_file(line("Ann", 101, false, 100, 30, 0, "\n") + "\n" + line("Bob", 101, false, 1, 30, 0, "\r\n") +
+               line("Ann", 101, false, 200, 30, 0, "\n") + line("Ann", 101, false, 300, 30, 0, ""));
     EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200, 300}));
     const PlayerNames names = read_player_names(dir);
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "Bob"}));
@@ -161,7 +161,8 @@ TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
         "\"Ann\",\"05-1\r3-1998\",203,#FALSE#,999,30,0",       // carriage return in a text
         "\"Ann\",\"05-1",                                       // a write cut short
         good + good,                                            // two records on one line
-        good + std::string(9000, '0'),                          // far longer than any record
+        "\"" + std::string(9000, 'A') + good.substr(4),         // a name longer than a record can hold
+        std::string(600000, 'x') + good,                        // a record after a very long run of bytes
     };
     for (const std::string& d : damaged) {
         SCOPED_TRACE(d.substr(0, 60));
@@ -175,10 +176,11 @@ TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
         write_file(line("Ann", 203, false, 100) + other + "\r\n" + line("Cy", 203, false, 200));
         EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Ann", "Cy"}));
     }
-    // A damaged name: missing quotes, a CR inside.
+    // Damaged names (quotes missing, a CR inside) do not count as Bob's first game.
     write_file("Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n\"Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n"
-               "\"B\rob\",\"05-13-1998\",203,#FALSE#,999,30,0\r\n" + line("Cy", 203, false, 200));
-    EXPECT_EQ(read_player_names(dir).names, std::vector<std::string>{"Cy"});
+               "\"B\rob\",\"05-13-1998\",203,#FALSE#,999,30,0\r\n" +
+               line("Cy", 203, false, 200) + line("Bob", 203, false, 300) + line("B\rob", 203, false, 400));
+    EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Cy", "Bob"}));
 }
 
 TEST_F(DataFileTest, AppendAfterAnUnfinishedLastLineStartsALineOfItsOwn) {
@@ -209,15 +211,15 @@ TEST_F(DataFileTest, NamesStopAt501) {
 }
 
 TEST_F(DataFileTest, ScoresAreThoseOfOnePlayerGameOptionAndWay) {
-    write_file(line("Ann", 203, false, 10, 1, 30) +    // selected
-               line("ann", 203, false, 11, 1) +        // other player (case counts)
-               line("Ann ", 203, false, 12, 1) +       // other player (blank counts)
-               line("Ann", 204, false, 13, 1) +        // other game
-               line("Ann", 203, true, 14, 1) +         // other option
-               line("Ann", 203, false, 15, 2) +        // other way to play
-               line("Ann", 203, false, -20, 1, 1000) + // selected: hint delay plays no part
-               line("Ann", 203, true, 16, 2) +
-               line("Ann", 203, false, 30, 1, 5));     // selected
+    write_file(line("Ann", 203, false, 10, 30, 1) +    // selected
+               line("ann", 203, false, 11, 30, 1) +    // other player (case counts)
+               line("Ann ", 203, false, 12, 30, 1) +   // other player (blank counts)
+               line("Ann", 204, false, 13, 30, 1) +    // other game
+               line("Ann", 203, true, 14, 30, 1) +     // other option
+               line("Ann", 203, false, 15, 30, 2) +    // other way to play
+               line("Ann", 203, false, -20, 1000, 1) + // selected: the hint delay plays no part
+               line("Ann", 203, true, 16, 30, 2) +
+               line("Ann", 203, false, 30, 5, 1));     // selected
     EXPECT_EQ(scores_of("Ann", 203, false, 1), (std::vector<std::int16_t>{10, -20, 30}));
     EXPECT_EQ(scores_of("Ann", 203, true, 2), std::vector<std::int16_t>{16});
     EXPECT_EQ(scores_of("ann", 203, false, 1), std::vector<std::int16_t>{11});

@@ -282,10 +282,11 @@ TEST_F(OnePlayerGame, AScoreThatCannotBeSavedIsSaidAndTheGameGoesOn) {
         click_square(right_square());
         run(0.1);
     }
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].title, "Score not saved");
-    EXPECT_EQ(platform.boxes[0].icon, Icon::exclamation);
-    EXPECT_NE(platform.boxes[0].text.find("could not be saved"), std::string::npos) << platform.boxes[0].text;
+    // Told once at start-up, and once when the finished game cannot be stored.
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.boxes[1].title, "Score not saved");
+    EXPECT_EQ(platform.boxes[1].icon, Icon::exclamation);
+    EXPECT_NE(platform.boxes[1].text.find("could not be saved"), std::string::npos) << platform.boxes[1].text;
     EXPECT_EQ(screen().start_label.caption, "show scores");
     EXPECT_TRUE(fs::is_directory(dir / "amath.txt"));
 }

@@ -2,16 +2,17 @@
 #include "players/data_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <locale.h>
 #include <memory>
 #include <new>
-#include <string.h>
-#include <unordered_set>
+#include <utility>
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,30 +124,26 @@ struct RecordView {
     std::int16_t way_to_play;
 };
 
-// The parsers below work on a buffer that ends in a line feed. They never
-// step over a line feed, so after a failure the damaged line's end is still
-// ahead of `p`.
+// The parsers take one line without its line end, [p, end), and advance p.
 
 // A quoted text: no quote, CR or LF inside (the writer can hold no other).
-bool parse_text(const char*& p, std::string_view& out) {
-    if (*p != '"') return false;
-    const char* const start = ++p;
-    while (*p != '"') {
-        if (*p == '\n' || *p == '\r') return false;
-        ++p;
-    }
-    out = std::string_view(start, p - start);
-    ++p;
+bool parse_text(const char*& p, const char* end, std::string_view& out) {
+    if (p == end || *p != '"') return false;
+    const char* const start = p + 1;
+    const char* const close = static_cast<const char*>(std::memchr(start, '"', end - start));
+    if (!close || std::memchr(start, '\r', close - start)) return false;
+    out = std::string_view(start, close - start);
+    p = close + 1;
     return true;
 }
 
 // A decimal number with an optional minus sign, within -32768..32767.
-bool parse_number(const char*& p, std::int16_t& out) {
-    const bool negative = *p == '-';
+bool parse_number(const char*& p, const char* end, std::int16_t& out) {
+    const bool negative = p != end && *p == '-';
     if (negative) ++p;
     const char* const digits = p;
     std::int32_t value = 0;
-    while (static_cast<unsigned char>(*p - '0') < 10) {
+    while (p != end && *p >= '0' && *p <= '9') {
         value = value * 10 + (*p - '0');
         if (value > 32768) return false;
         ++p;
@@ -159,138 +156,109 @@ bool parse_number(const char*& p, std::int16_t& out) {
 }
 
 bool parse_flag(const char*& p, const char* end, bool& out) {
-    const std::size_t left = end - p;
-    if (left >= 6 && std::memcmp(p, "#TRUE#", 6) == 0) {
-        out = true;
-        p += 6;
-        return true;
-    }
-    if (left >= 7 && std::memcmp(p, "#FALSE#", 7) == 0) {
-        out = false;
-        p += 7;
-        return true;
+    for (const auto& [token, value] : {std::pair{std::string_view("#TRUE#"), true},
+                                       std::pair{std::string_view("#FALSE#"), false}}) {
+        if (std::string_view(p, end - p).starts_with(token)) {
+            out = value;
+            p += token.size();
+            return true;
+        }
     }
     return false;
 }
 
-bool skip(const char*& p, char c) {
-    if (*p != c) return false;
+bool comma(const char*& p, const char* end) {
+    if (p == end || *p != ',') return false;
     ++p;
     return true;
 }
 
-// One record and its line end (CR LF or LF alone).
-bool parse_record(const char*& p, const char* end, RecordView& r) {
-    return parse_text(p, r.player_name) && skip(p, ',') &&
-           parse_text(p, r.game_date) && skip(p, ',') &&
-           parse_number(p, r.game_number) && skip(p, ',') &&
-           parse_flag(p, end, r.time_trial_game) && skip(p, ',') &&
-           parse_number(p, r.game_score) && skip(p, ',') &&
-           parse_number(p, r.hint_delay) && skip(p, ',') &&
-           parse_number(p, r.way_to_play) && (skip(p, '\r'), skip(p, '\n'));
+// The line holds exactly one record.
+bool parse_line(const char* p, const char* end, RecordView& r) {
+    return parse_text(p, end, r.player_name) && comma(p, end) &&
+           parse_text(p, end, r.game_date) && comma(p, end) &&
+           parse_number(p, end, r.game_number) && comma(p, end) &&
+           parse_flag(p, end, r.time_trial_game) && comma(p, end) &&
+           parse_number(p, end, r.game_score) && comma(p, end) &&
+           parse_number(p, end, r.hint_delay) && comma(p, end) &&
+           parse_number(p, end, r.way_to_play) && p == end;
+}
+
+// What stands between the line's first two quotes: the player name if the
+// line is a record. Cheap enough to look at every line of a large file.
+std::string_view leading_text(const char* p, const char* end) {
+    if (p == end || *p != '"') return {};
+    const char* const close = static_cast<const char*>(std::memchr(p + 1, '"', end - p - 1));
+    return close ? std::string_view(p + 1, close - p - 1) : std::string_view{};
 }
 
 // ---------------------------------------------------------------- reading
 
 constexpr std::size_t chunk_bytes = 256 * 1024;
-// The longest line a record can make is well below this; longer lines are
-// damaged and are skipped without being held in memory.
+// Every record's line is far shorter than this (a name has at most
+// max_player_name_bytes). A longer line is damaged and is dropped without
+// being held in memory.
 constexpr std::size_t max_line_bytes = 8192;
 
-struct ScanResult {
-    std::int64_t damaged_lines = 0;
-    std::string error;
-};
-
-// Calls on_record for each record of [p, end), which ends in a line feed.
-template <class OnRecord>
-void scan_lines(const char* p, const char* const end, std::int64_t& damaged, OnRecord& on_record) {
-    RecordView record;
-    while (p != end) {
-        const char* const start = p;
-        if (*p == '\n' || (*p == '\r' && p[1] == '\n')) {  // an empty line: no record, no damage
-            p += *p == '\n' ? 1 : 2;
-            continue;
-        }
-        if (parse_record(p, end, record) && static_cast<std::size_t>(p - 1 - start) <= max_line_bytes) {
-            on_record(record);
-        } else {
-            ++damaged;
-            p = static_cast<const char*>(std::memchr(p, '\n', end - p)) + 1;
-        }
-    }
-}
-
-// Streams the file through a fixed buffer and calls on_record for every line
-// that holds one record. A missing file reads as an empty one.
-template <class OnRecord>
-ScanResult scan_records(const fs::path& folder, std::string_view lead, OnRecord&& on_record) {
-    ScanResult result;
+// Streams the file through a fixed buffer and calls on_line(begin, end) for
+// every line that is not empty, without its line end (LF, or CR LF). A last
+// line without line end counts too. A missing file reads as an empty one.
+// Returns the reason of a failure, or an empty text.
+//
+// The callers parse a whole line only when it can matter to them: a line
+// whose name they can tell at a glance is of no interest is passed over
+// without looking further, whether it would parse or not.
+template <class OnLine>
+std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& on_line) {
     const fs::path file = file_in(folder);
     Descriptor in;
     in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in.fd < 0) {
-        if (errno != ENOENT) result.error = failure(lead, errno, "opening", file);
-        return result;
-    }
+    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, "opening", file);
     struct stat st {};
-    if (::fstat(in.fd, &st) != 0) {
-        result.error = failure(lead, errno, "examining", file);
-        return result;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        result.error = failure(lead, EISDIR, "opening", file);
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        result.error = failure(lead, ENXIO, "opening", file);
-        return result;
-    }
+    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, "examining", file);
+    if (S_ISDIR(st.st_mode)) return failure(lead, EISDIR, "opening", file);
+    if (!S_ISREG(st.st_mode)) return failure(lead, ENXIO, "opening", file);  // a device or a pipe
     ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    // Room for an unfinished line carried over, a chunk, and a closing line feed.
-    const std::unique_ptr<char[]> buffer(new char[max_line_bytes + chunk_bytes + 1]);
-    char* const base = buffer.get();
-    std::size_t kept = 0;     // bytes of an unfinished line at the start of the buffer
-    bool skipping = false;    // inside an overlong line, dropping bytes up to its end
+    const auto line = [&](const char* begin, const char* end) {
+        if (end != begin && end[-1] == '\r') --end;
+        if (end != begin && static_cast<std::size_t>(end - begin) <= max_line_bytes) on_line(begin, end);
+    };
 
+    // Room for an unfinished line carried over from the last chunk, and a chunk.
+    const std::unique_ptr<char[]> buffer(new char[max_line_bytes + 1 + chunk_bytes]);
+    char* const base = buffer.get();
+    std::size_t kept = 0;   // bytes of an unfinished line at the start of the buffer
+    bool skipping = false;  // inside an overlong line, dropping its bytes up to its end
     for (;;) {
         const ssize_t got = ::read(in.fd, base + kept, chunk_bytes);
         if (got < 0) {
             if (errno == EINTR) continue;
-            result.error = failure(lead, errno, "reading", file);
-            result.damaged_lines = 0;
-            return result;
+            return failure(lead, errno, "reading", file);
         }
         if (got == 0) break;
         const char* p = base;
         const char* const end = base + kept + got;
         if (skipping) {
             const char* const lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            if (!lf) continue;  // still inside it; kept stays 0
+            if (!lf) continue;  // still inside it, and kept stays 0
             skipping = false;
-            ++result.damaged_lines;
             p = lf + 1;
         }
-        const char* const last_lf = static_cast<const char*>(::memrchr(p, '\n', end - p));
-        const char* const whole_lines_end = last_lf ? last_lf + 1 : p;
-        scan_lines(p, whole_lines_end, result.damaged_lines, on_record);
-        const std::size_t rest = end - whole_lines_end;
-        if (rest > max_line_bytes) {
+        while (const char* const lf = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+            line(p, lf);
+            p = lf + 1;
+        }
+        kept = end - p;
+        if (kept > max_line_bytes + 1) {  // one more byte for a CR before the LF
             skipping = true;
             kept = 0;
         } else {
-            std::memmove(base, whole_lines_end, rest);
-            kept = rest;
+            std::memmove(base, p, kept);
         }
     }
-    if (skipping) {
-        ++result.damaged_lines;
-    } else if (kept > 0) {  // the last line has no line end
-        base[kept] = '\n';
-        scan_lines(base, base + kept + 1, result.damaged_lines, on_record);
-    }
-    return result;
+    if (!skipping) line(base, base + kept);
+    return {};
 }
 
 // ---------------------------------------------------------------- writing
@@ -398,23 +366,84 @@ FileOutcome prepare(const fs::path& folder) {
 
 // ---------------------------------------------------------------- selections
 
+// A quick hash for short texts such as names: eight bytes at a time, the
+// last word read from the text's end (overlapping the one before).
+std::uint64_t name_hash(std::string_view text) {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    const auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    };
+    std::uint64_t word = 0;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            mix(word);
+        }
+        std::memcpy(&word, p + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) word = word << 8 | static_cast<unsigned char>(p[i]);
+    }
+    mix(word);
+    return h;
+}
+
+// The distinct names met so far, kept in `names` and found again by hash:
+// open addressing over a fixed table with eight times as many slots as names.
+class NameSet {
+public:
+    explicit NameSet(std::vector<std::string>& names) : names_(names) {
+        names_.reserve(max_player_names);
+        slots_.fill(Slot{0, -1});
+    }
+    bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index >= 0; }
+    bool full() const { return names_.size() == static_cast<std::size_t>(max_player_names); }
+    // Adds a name that is not in the set yet, when the set is not full.
+    void add(std::string_view name) {
+        const std::uint64_t h = name_hash(name);
+        slots_[find(name, h)] = Slot{h, static_cast<int>(names_.size())};
+        names_.emplace_back(name);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash;
+        int index;  // place in names_, -1 when the slot is free
+    };
+    static constexpr int slot_bits = 12;
+    static constexpr std::size_t slot_count = std::size_t{1} << slot_bits;
+    static_assert(slot_count >= 8 * max_player_names);
+
+    // The slot that holds `name`, or else the free slot where it belongs.
+    std::size_t find(std::string_view name, std::uint64_t h) const {
+        std::size_t i = h >> (64 - slot_bits);  // the best mixed bits of the hash
+        while (slots_[i].index >= 0 && (slots_[i].hash != h || names_[slots_[i].index] != name))
+            i = (i + 1) & (slot_count - 1);
+        return i;
+    }
+
+    std::vector<std::string>& names_;
+    std::array<Slot, slot_count> slots_;
+};
+
 PlayerNames names(const fs::path& folder) {
     PlayerNames result;
-    result.names.reserve(max_player_names);  // never reallocates: `seen` points into it
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(2 * max_player_names);
-    ScanResult scan = scan_records(folder, lead_names, [&](const RecordView& r) {
-        if (seen.contains(r.player_name)) return;
-        if (result.names.size() == static_cast<std::size_t>(max_player_names)) {
+    NameSet seen(result.names);
+    std::string error = scan_lines(folder, lead_names, [&](const char* begin, const char* end) {
+        // Only a name not seen yet needs its line checked.
+        if (seen.contains(leading_text(begin, end))) return;
+        RecordView r;
+        if (!parse_line(begin, end, r)) return;
+        if (seen.full())
             result.names_left_out = true;
-            return;
-        }
-        seen.insert(result.names.emplace_back(r.player_name));
+        else
+            seen.add(r.player_name);
     });
-    result.damaged_lines = scan.damaged_lines;
-    if (!scan.error.empty()) {
+    if (!error.empty()) {
         result = PlayerNames{};
-        result.error = std::move(scan.error);
+        result.error = std::move(error);
     }
     return result;
 }
@@ -422,21 +451,21 @@ PlayerNames names(const fs::path& folder) {
 PlayerHistory history(const fs::path& folder, std::string_view player_name) {
     PlayerHistory result;
     RecordView last{};
-    ScanResult scan = scan_records(folder, lead_history, [&](const RecordView& r) {
-        if (r.player_name != player_name) return;
+    std::string error = scan_lines(folder, lead_history, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r)) return;
         ++result.games;
         if (r.way_to_play == 2) result.played_figure_formula = true;
         last = r;
-        // The texts of `last` live in the read buffer: keep a copy of them.
+        // The texts of `last` live in the read buffer: keep a copy of the date.
         if (!result.last) result.last.emplace();
         result.last->game_date.assign(r.game_date);
     });
-    if (!scan.error.empty()) {
+    if (!error.empty()) {
         PlayerHistory failed;
-        failed.error = std::move(scan.error);
+        failed.error = std::move(error);
         return failed;
     }
-    result.damaged_lines = scan.damaged_lines;
     if (result.last) {
         result.last->player_name.assign(player_name);
         result.last->game_number = last.game_number;
@@ -450,11 +479,12 @@ PlayerHistory history(const fs::path& folder, std::string_view player_name) {
 
 Scores scores(const fs::path& folder, const GameKind& kind) {
     Scores result;
-    // The last max_scores matches, kept round robin.
-    std::vector<std::int16_t> ring;
-    ScanResult scan = scan_records(folder, lead_scores, [&](const RecordView& r) {
-        if (r.game_number != kind.game_number || r.way_to_play != kind.way_to_play ||
-            r.time_trial_game != kind.time_trial_game || r.player_name != kind.player_name)
+    std::vector<std::int16_t> ring;  // the last max_scores matches, kept round robin
+    std::string error = scan_lines(folder, lead_scores, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (leading_text(begin, end) != kind.player_name || !parse_line(begin, end, r) ||
+            r.game_number != kind.game_number || r.time_trial_game != kind.time_trial_game ||
+            r.way_to_play != kind.way_to_play)
             return;
         if (ring.size() < static_cast<std::size_t>(max_scores))
             ring.push_back(r.game_score);
@@ -462,15 +492,14 @@ Scores scores(const fs::path& folder, const GameKind& kind) {
             ring[result.matching_games % max_scores] = r.game_score;
         ++result.matching_games;
     });
-    if (!scan.error.empty()) {
+    if (!error.empty()) {
         Scores failed;
-        failed.error = std::move(scan.error);
+        failed.error = std::move(error);
         return failed;
     }
     if (result.matching_games > max_scores)
         std::rotate(ring.begin(), ring.begin() + result.matching_games % max_scores, ring.end());
     result.scores = std::move(ring);
-    result.damaged_lines = scan.damaged_lines;
     return result;
 }
 

@@ -43,13 +43,10 @@ struct FileOutcome {
 };
 
 // For the readers below: when `error` is set, the other fields are left empty.
-// `damaged_lines` counts the lines that were skipped because they do not
-// hold exactly one record (empty lines are not counted).
 
 struct PlayerNames {
     std::vector<std::string> names;  // distinct, in the order of their first game
     bool names_left_out = false;     // names past the first max_player_names were met
-    std::int64_t damaged_lines = 0;
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -59,7 +56,6 @@ struct PlayerHistory {
     std::int64_t games = 0;                // records of the player
     std::optional<PlayerRecord> last;      // the player's last record, if any
     bool played_figure_formula = false;    // some record has way_to_play 2
-    std::int64_t damaged_lines = 0;
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -75,7 +71,6 @@ struct GameKind {
 struct Scores {
     std::vector<std::int16_t> scores;  // the last max_scores matching scores, in file order
     std::int64_t matching_games = 0;   // every matching record, also those not kept
-    std::int64_t damaged_lines = 0;
     std::string error;
     bool ok() const { return error.empty(); }
 };

@@ -1,10 +1,27 @@
 #include "screens/app.h"
 
 #include "engine/board.h"
+#include "players/data_file.h"
 
 namespace duo {
 
-App::App(Platform& platform) : platform_(platform) { load_board(); }
+App::App(Platform& platform) : platform_(platform) {
+    // The data file: created when missing, then its player names are read.
+    const std::filesystem::path folder = platform_.working_dir();
+    FileOutcome prepared = prepare_data_file(folder);
+    PlayerNames names = read_player_names(folder);
+    const std::string& problem = !prepared.ok() ? prepared.error : names.error;
+    if (!problem.empty()) {
+        MessageBox box;
+        box.title = "Player data file";
+        box.text = problem + "\n\nYou can play, but scores may not be kept.";
+        box.icon = Icon::exclamation;
+        platform_.message_box(box);
+    }
+    settings.player_names = std::move(names.names);
+    settings.player_name_count = static_cast<int>(settings.player_names.size());
+    load_board();
+}
 
 App::~App() = default;
 
