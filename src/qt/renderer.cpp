@@ -229,12 +229,7 @@ public:
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh) {
             w->setAutoFillBackground(true);
-            QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
-                Event ev;
-                ev.element = n;
-                ev.index = i;
-                send(ev);
-            });
+            connect_click(w, e);
         }
         if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
         if (entry.fresh || old.checked != e.checked) w->setChecked(e.checked);
@@ -252,12 +247,7 @@ public:
         const Button& old = std::get<Button>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh)
-            QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
-                Event ev;
-                ev.element = n;
-                ev.index = i;
-                send(ev);
-            });
+            connect_click(w, e);
         if (entry.fresh || old.caption != e.caption) {
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));
@@ -297,6 +287,16 @@ public:
     }
 
 private:
+    // A check box or button sends its element's click when the player clicks it.
+    void connect_click(QAbstractButton* w, const Element& e) {
+        QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
+            Event ev;
+            ev.element = n;
+            ev.index = i;
+            send(ev);
+        });
+    }
+
     template <class W, class E>
     std::pair<Entry&, W*> get(E& e) {
         const std::string key = e.object_name();

@@ -286,6 +286,8 @@ BoardScreen::BoardScreen() {
         t.width = 560;
         t.height = 150;
     }
+    initial_instructions_textbox[0].height = 112;
+    initial_instructions_textbox[1].height = 132;
     initial_instructions_textbox[2].width = 608;
     initial_instructions_textbox[2].height = 200;
     initial_instructions_textbox[2].scroll_bar = true;
