@@ -213,8 +213,11 @@ public:
             w->update();
         }
         if (entry.fresh || geometry_changed(old, e)) {
-            w->setGeometry(e.left, e.top, e.width, e.height);
-            w->inner = QRect(0, 0, e.width, e.height);
+            // A frame is drawn around its element's rectangle, so that the
+            // number it marks stays readable however thick the line.
+            const int out = e.filled ? 0 : e.border_width;
+            w->setGeometry(e.left - out, e.top - out, e.width + 2 * out, e.height + 2 * out);
+            w->inner = QRect(out, out, e.width, e.height);
         }
         // Shapes are decoration: the element under them takes the clicks.
         if (entry.fresh) w->setAttribute(Qt::WA_TransparentForMouseEvents, e.name != "start_dark");
