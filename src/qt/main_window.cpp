@@ -93,55 +93,25 @@ void MainWindow::build_menu(const MenuBar& bar) {
     menuBar()->clear();
     actions_.clear();
     menus_.clear();
-    for (const MenuItem& top : bar.items) {
-        if (top.children.empty()) {
-            QAction* a = menuBar()->addAction(qstr(top.caption));
-            a->setObjectName(qstr(top.object_name()));
-            connect(a, &QAction::triggered, this, [this, n = top.name, i = top.index] {
-                Event e;
-                e.kind = Event::Kind::menu;
-                e.element = n;
-                e.index = i;
-                send(e);
-            });
-            actions_[top.object_name()] = a;
-        } else {
-            QMenu* m = menuBar()->addMenu(qstr(top.caption));
-            m->setObjectName(qstr(top.object_name()));
-            menus_[top.object_name()] = m;
-            actions_[top.object_name()] = m->menuAction();
-            add_items(m, top.children);
-        }
-    }
+    add_items(menuBar(), bar.items);
     menu_shown_ = bar;
-    menu_shown_.items.clear();  // force the first sync to apply every property
-    std::function<void(std::vector<MenuItem>&, const std::vector<MenuItem>&)> blank =
-        [&](std::vector<MenuItem>& out, const std::vector<MenuItem>& in) {
-            for (const auto& item : in) {
-                MenuItem copy;
-                copy.name = item.name;
-                copy.index = item.index;
-                copy.caption = "\x01";
-                blank(copy.children, item.children);
-                out.push_back(std::move(copy));
-            }
-        };
-    blank(menu_shown_.items, bar.items);
-    sync_menu(bar);
+    sync_menu(bar, true);
 }
 
-void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
+void MainWindow::add_items(QWidget* container, const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
         if (!item.children.empty()) {
-            QMenu* sub = menu->addMenu(qstr(item.caption));
+            auto* sub = new QMenu(qstr(item.caption), container);
             sub->setObjectName(qstr(item.object_name()));
+            container->addAction(sub->menuAction());
             menus_[item.object_name()] = sub;
             actions_[item.object_name()] = sub->menuAction();
             add_items(sub, item.children);
             continue;
         }
-        QAction* a = menu->addAction(qstr(item.caption));
+        auto* a = new QAction(qstr(item.caption), container);
         a->setObjectName(qstr(item.object_name()));
+        container->addAction(a);
         connect(a, &QAction::triggered, this, [this, a, n = item.name, i = item.index] {
             Event e;
             e.kind = Event::Kind::menu;
@@ -161,7 +131,7 @@ void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
     }
 }
 
-void MainWindow::sync_menu(const MenuBar& bar) {
+void MainWindow::sync_menu(const MenuBar& bar, bool all) {
     std::function<void(const std::vector<MenuItem>&, const std::vector<MenuItem>&)> apply =
         [&](const auto& now, const auto& shown) {
             for (std::size_t i = 0; i < now.size(); ++i) {
@@ -169,10 +139,10 @@ void MainWindow::sync_menu(const MenuBar& bar) {
                 const MenuItem& old = shown[i];
                 QAction* a = actions_.at(item.object_name());
                 const QSignalBlocker block(a);
-                if (item.caption != old.caption) a->setText(qstr(item.caption));
-                if (item.enabled != old.enabled || old.caption == "\x01") a->setEnabled(item.enabled);
-                if (item.visible != old.visible || old.caption == "\x01") a->setVisible(item.visible);
-                if (item.checked != old.checked || old.caption == "\x01") {
+                if (all || item.caption != old.caption) a->setText(qstr(item.caption));
+                if (all || item.enabled != old.enabled) a->setEnabled(item.enabled);
+                if (all || item.visible != old.visible) a->setVisible(item.visible);
+                if (all || item.checked != old.checked) {
                     // Only a ticked item shows a check box, as in a classic menu.
                     a->setCheckable(item.checked);
                     a->setChecked(item.checked);

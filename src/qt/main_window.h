@@ -31,8 +31,8 @@ protected:
 private:
     void send(const Event& event);
     void build_menu(const MenuBar& bar);
-    void sync_menu(const MenuBar& bar);
-    void add_items(QMenu* menu, const std::vector<MenuItem>& items);
+    void sync_menu(const MenuBar& bar, bool all = false);
+    void add_items(QWidget* container, const std::vector<MenuItem>& items);
     void tick();
     bool same_shape(const MenuBar& bar) const;
 

@@ -180,9 +180,7 @@ public:
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
             w->update();
         }
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        finish(entry, w, e, old);
     }
 
     void visit(Picture& e) override {
@@ -198,9 +196,7 @@ public:
             w->setGeometry(e.left, e.top, e.width, e.height);
             w->inner = QRect(0, 0, e.width, e.height);
         }
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        finish(entry, w, e, old);
     }
 
     void visit(Shape& e) override {
@@ -220,10 +216,8 @@ public:
             w->inner = QRect(out, out, e.width, e.height);
         }
         // Shapes are decoration: the element under them takes the clicks.
-        if (entry.fresh) w->setAttribute(Qt::WA_TransparentForMouseEvents, e.name != "start_dark");
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        if (entry.fresh) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        finish(entry, w, e, old);
     }
 
     void visit(CheckBox& e) override {
@@ -240,9 +234,7 @@ public:
         if (entry.fresh || old.caption != e.caption || old.description != e.description)
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        finish(entry, w, e, old);
     }
 
     void visit(Button& e) override {
@@ -257,9 +249,7 @@ public:
         }
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        finish(entry, w, e, old);
     }
 
     void visit(TextBox& e) override {
@@ -284,9 +274,7 @@ public:
             w->setPalette(pal);
         }
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
-        common(entry, w, e, old);
-        entry.last = e;
-        entry.fresh = false;
+        finish(entry, w, e, old);
     }
 
 private:
@@ -348,11 +336,15 @@ private:
         w.setProperty("elementRect", QRect(e.left, e.top, width, height));
     }
 
-    void common(Entry& entry, QWidget* w, const Element& e, const Element& old) {
+    // What every element has, then the element becomes the last one applied.
+    template <class E>
+    void finish(Entry& entry, QWidget* w, const E& e, const E& old) {
         if (entry.fresh || old.visible != e.visible) w->setVisible(e.visible);
         if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
         if (!entry.fresh && old.order != e.order) order_changed = true;
+        entry.last = e;
+        entry.fresh = false;
     }
 
     Renderer& r_;

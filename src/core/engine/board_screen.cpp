@@ -24,6 +24,16 @@ Label text_label(const char* n, std::string caption, Rgb fore, double size, bool
     return l;
 }
 
+Picture picture(const char* n, const char* image, int width, int height, bool visible = true) {
+    Picture p;
+    name(p, n);
+    p.image = image;
+    p.width = width;
+    p.height = height;
+    p.visible = visible;
+    return p;
+}
+
 // The left edge of board column k (1..8).
 constexpr int column_left(int k) { return 125 + 64 * (k - 1); }
 constexpr std::array<int, 5> answer_left = {269, 334, 401, 467, 537};
@@ -37,17 +47,9 @@ BoardScreen::BoardScreen() {
     window.back = cyan;
     menu = make_menu_bar(MenuStyle::board);
 
-    name(status_bar_image, "status_bar_image");
-    status_bar_image.image = "status_strip";
-    status_bar_image.left = 0;
-    status_bar_image.top = 383;
-    status_bar_image.width = 632;
-    status_bar_image.height = 21;
-
-    name(start_background_panel, "start_background_panel");
-    start_background_panel.image = "start_panel";
-    start_background_panel.width = 110;
-    start_background_panel.height = 89;
+    status_bar_image = picture("status_bar_image", "status_strip", 632, 21);
+    status_bar_image.move(0, 383);
+    start_background_panel = picture("start_background_panel", "start_panel", 110, 89);
 
     for (int i = 0; i < 29; ++i) {
         Label& sq = puzzle_square[i];
@@ -78,11 +80,8 @@ BoardScreen::BoardScreen() {
         }
     }
     // Only the first frame exists as designed; the load step creates the rest.
-    name(puzzle_square_background[0], "puzzle_square_background", 0);
-    puzzle_square_background[0].image = "frame_black";
-    puzzle_square_background[0].width = 45;
-    puzzle_square_background[0].height = 29;
-    puzzle_square_background[0].visible = false;
+    puzzle_square_background[0] = picture("puzzle_square_background", "frame_black", 45, 29, false);
+    puzzle_square_background[0].index = 0;
 
     for (int i = 0; i < 8; ++i) {
         Shape& s = xy_back_shape[i];
@@ -113,11 +112,7 @@ BoardScreen::BoardScreen() {
     Q_label.width = 35;
     Q_label.height = 23;
     Q_label.visible = false;
-    name(Q_background_image, "Q_background_image");
-    Q_background_image.image = "frame_black";
-    Q_background_image.width = 45;
-    Q_background_image.height = 29;
-    Q_background_image.visible = false;
+    Q_background_image = picture("Q_background_image", "frame_black", 45, 29, false);
     equal_sign_label = text_label("equal_sign_label", "=", black, 14.25, true);
     equal_sign_label.align = Align::center;
     equal_sign_label.move(222, 166);
@@ -165,11 +160,8 @@ BoardScreen::BoardScreen() {
     start_dark.width = 34;
     start_dark.height = 34;
     start_dark.visible = false;
-    name(start_image, "start_image");
-    start_image.image = "start_button";
+    start_image = picture("start_image", "start_button", 42, 42);
     start_image.move(34, 41);
-    start_image.width = 42;
-    start_image.height = 42;
     start_image.pointer = Pointer::hand;
     start_label = text_label("start_label", "start", yellow, 26.25, true);
     start_label.font.italic = true;
@@ -258,25 +250,14 @@ BoardScreen::BoardScreen() {
     puzzle_square_yellow_combat.border_width = 8;
     for (int i = 0; i < 5; ++i) {
         Picture& x = big_red_x[i];
-        name(x, "Big_red_X", i + 1);
-        x.image = "red_x";
-        x.width = 36;
-        x.height = 30;
+        x = picture("Big_red_X", "red_x", 36, 30, false);
+        x.index = i + 1;
         x.move(answer_left[i], 166 - 4);
-        x.visible = false;
     }
-    name(correct_image, "correct_image");
-    correct_image.image = "correct";
-    correct_image.width = 278;
-    correct_image.height = 72;
+    correct_image = picture("correct_image", "correct", 278, 72, false);
     correct_image.left = 196;
-    correct_image.visible = false;
-    name(incorrect_image, "incorrect_image");
-    incorrect_image.image = "incorrect";
-    incorrect_image.width = 250;
-    incorrect_image.height = 36;
+    incorrect_image = picture("incorrect_image", "incorrect", 250, 36, false);
     incorrect_image.left = 196;
-    incorrect_image.visible = false;
 
     for (int i = 0; i < 3; ++i) {
         TextBox& t = initial_instructions_textbox[i];
@@ -292,11 +273,7 @@ BoardScreen::BoardScreen() {
     initial_instructions_textbox[2].height = 200;
     initial_instructions_textbox[2].scroll_bar = true;
 
-    name(chalk_board, "chalk_board");
-    chalk_board.image = "chalk_board";
-    chalk_board.width = 619;
-    chalk_board.height = 205;
-    chalk_board.visible = false;
+    chalk_board = picture("chalk_board", "chalk_board", 619, 205, false);
     solutions_label = text_label("solutions_label", "SOLUTIONS", white, 26.25, false);
     solutions_label.parent = "chalk_board";
     solutions_label.font.face = "Comic Sans MS";
@@ -321,18 +298,11 @@ BoardScreen::BoardScreen() {
     }
     advanced_well_done_label.move(0, 4);
     advanced_game_over_label.move(0, 76);
-    name(happy_face, "happy_face");
+    happy_face = picture("happy_face", "happy_face", 32, 32);
     happy_face.parent = "advanced_game_over";
-    happy_face.image = "happy_face";
-    happy_face.width = 32;
-    happy_face.height = 32;
     happy_face.move(410, 92);
 
-    name(hand_icon_image, "hand_icon_image");
-    hand_icon_image.image = "hand_pointer";
-    hand_icon_image.width = 32;
-    hand_icon_image.height = 32;
-    hand_icon_image.visible = false;
+    hand_icon_image = picture("hand_icon_image", "hand_pointer", 32, 32, false);
 
     Timer1.interval = 100;
     Timer1.enabled = true;
