@@ -1,6 +1,8 @@
 #include <QApplication>
-#include <QTimer>
 #include <filesystem>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "main_window.h"
 #include "qt_platform.h"
@@ -8,6 +10,9 @@
 #include "sound_player.h"
 
 int main(int argc, char** argv) {
+    // Reading the system's font configuration is the longest single step
+    // before the first frame; it runs on a second core while Qt starts.
+    std::thread fonts([] { FcInit(); });
     Q_INIT_RESOURCE(media);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Algebra - Duomara"));
@@ -15,6 +20,7 @@ int main(int argc, char** argv) {
     // The data file and any replacement sounds live in the folder the game
     // is started from.
     const std::filesystem::path working_dir = std::filesystem::current_path();
+    fonts.join();
     duo::QtPlatform platform(working_dir);
     duo::SoundPlayer sound(working_dir);
     platform.set_sound(&sound);
@@ -23,7 +29,7 @@ int main(int argc, char** argv) {
     duo::MainWindow window(app);
     platform.set_dialog_parent(&window);
     window.show();
-    // The audio output is opened once the first frame is on screen.
-    QTimer::singleShot(0, &window, [&sound] { sound.prepare(); });
+    // The audio output is opened by the first sound, not before: a board
+    // waiting for its first click needs none of it.
     return QApplication::exec();
 }

@@ -31,7 +31,8 @@ void MainWindow::send(const Event& event) {
 }
 
 void MainWindow::tick() {
-    app_.tick(100);
+    // The quiet ticks slept through are delivered now, in order.
+    for (int i = 0; i < ticks_per_wake_ && !app_.finished(); ++i) app_.tick(100);
     sync();
 }
 
@@ -70,7 +71,8 @@ void MainWindow::sync() {
     generation_shown_ = app_.generation();
 
     if (screen.timers_wanted(100)) {
-        if (!timer_.isActive()) timer_.start(100);
+        ticks_per_wake_ = screen.quiet_ticks(100) + 1;
+        if (!timer_.isActive() || timer_.interval() != 100 * ticks_per_wake_) timer_.start(100 * ticks_per_wake_);
     } else {
         timer_.stop();
     }

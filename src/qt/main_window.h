@@ -45,6 +45,7 @@ private:
     std::map<std::string, QMenu*> menus_;
     Window window_shown_;
     int generation_shown_ = -1;
+    int ticks_per_wake_ = 1;
 };
 
 }  // namespace duo

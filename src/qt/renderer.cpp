@@ -158,6 +158,8 @@ void set_back(QWidget* w, Rgb back) {
 }  // namespace
 
 struct Renderer::Entry {
+    std::string name;
+    int index = -1;
     QWidget* widget = nullptr;
     std::variant<Label, Picture, Shape, CheckBox, Button, TextBox> last;
     bool fresh = true;
@@ -174,7 +176,9 @@ public:
         const Label& old = std::get<Label>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh || old.font != e.font) w->font = qfont(e.font);
-        if (entry.fresh || !same_text(old, e)) {
+        // A label that sizes itself is measured when it shows, not before.
+        const bool appears = e.auto_size && e.visible && !old.visible;
+        if (entry.fresh || !same_text(old, e) || appears) {
             w->label = e;
             place_label(*w, e);
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
@@ -256,7 +260,8 @@ public:
         auto [entry, w] = get<QPlainTextEdit>(e);
         const TextBox& old = std::get<TextBox>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh || old.text != e.text) {
+        // Laying a long text out costs time: a hidden box gets its text when it shows.
+        if (e.visible && (entry.fresh || old.text != e.text || !old.visible)) {
             w->setPlainText(qstr(e.text));
             w->setAccessibleName(qstr(e.text.substr(0, e.text.find('.') + 1)));
         }
@@ -290,6 +295,13 @@ private:
 
     template <class W, class E>
     std::pair<Entry&, W*> get(E& e) {
+        // A screen visits its elements in the same order every time: the
+        // next entry in line is the usual answer, found without building a
+        // name or hashing one.
+        if (cursor_ < r_.sequence_.size()) {
+            Entry* next = r_.sequence_[cursor_++];
+            if (next->index == e.index && next->name == e.name) return {*next, static_cast<W*>(next->widget)};
+        }
         const std::string key = e.object_name();
         auto it = r_.entries_.find(key);
         if (it == r_.entries_.end()) {
@@ -305,6 +317,8 @@ private:
             else
                 w = new W(parent);
             w->setObjectName(qstr(key));
+            entry->name = e.name;
+            entry->index = e.index;
             entry->widget = w;
             entry->last = E{};
             it = r_.entries_.emplace(key, std::move(entry)).first;
@@ -325,7 +339,7 @@ private:
 
     void place_label(LabelWidget& w, const Label& e) {
         int width = e.width, height = e.height;
-        if (e.auto_size) {
+        if (e.auto_size && e.visible) {
             const QFontMetrics fm(w.font);
             width = fm.horizontalAdvance(qstr(e.caption)) + 2;
             height = fm.height();
@@ -348,6 +362,7 @@ private:
     }
 
     Renderer& r_;
+    std::size_t cursor_ = 0;
 };
 
 Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::move(send)) {}

@@ -212,3 +212,38 @@ TEST(StartUp, CreatesTheDataFileAndReadsItsPlayers) {
 
 }  // namespace
 }  // namespace duo
+
+namespace duo {
+namespace {
+
+// A front end may sleep through the ticks a waiting board calls quiet and
+// deliver them together with the next: the player sees the same blink.
+TEST(QuietTicks, DeliveredTogetherTheyShowWhatSingleTicksShow) {
+    testing::FakePlatform platform;
+    App one_by_one(platform), in_bursts(platform);
+    std::string single, burst;
+    for (int i = 0; i < 64; ++i) {
+        one_by_one.tick(100);
+        single += one_by_one.board()->screen.start_label.fore == black ? 'b' : 'y';
+    }
+    while (burst.size() < single.size()) {
+        const int quiet = in_bursts.screen().quiet_ticks(100);
+        ASSERT_GE(quiet, 0);
+        const std::string before(1, in_bursts.board()->screen.start_label.fore == black ? 'b' : 'y');
+        for (int k = 0; k < quiet; ++k) {
+            in_bursts.tick(100);
+            const char now = in_bursts.board()->screen.start_label.fore == black ? 'b' : 'y';
+            EXPECT_EQ(now, before[0]) << "a quiet tick changed the blink";
+            burst += now;
+        }
+        in_bursts.tick(100);
+        burst += in_bursts.board()->screen.start_label.fore == black ? 'b' : 'y';
+    }
+    EXPECT_EQ(burst.substr(0, single.size()), single);
+    // A running problem needs every tick.
+    in_bursts.board()->start_image_click();
+    EXPECT_EQ(in_bursts.screen().quiet_ticks(100), 0);
+}
+
+}  // namespace
+}  // namespace duo

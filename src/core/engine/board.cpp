@@ -193,6 +193,7 @@ void Board::timer2_tick() {
 
 // The two-player game's clocks come with Combat; a one-player game has none.
 bool Board::combat_steal_clock() { return false; }
+bool Board::combat_clocks_idle() const { return true; }
 void Board::combat_answer_clocks() {}
 
 void Board::close() { requests.quit(); }
@@ -206,6 +207,22 @@ void Board::for_each_element(ElementVisitor& v) {
 bool Board::timers_wanted(int interval_ms) const {
     return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
            (screen.Timer2.enabled && screen.Timer2.interval == interval_ms);
+}
+
+int Board::quiet_ticks(int interval_ms) const {
+    if (interval_ms != 100) return 0;
+    // Any problem, banner, game-over board or Combat clock needs every tick.
+    if (state.problem_running || screen.correct_image.visible || screen.incorrect_image.visible ||
+        screen.chalk_board.visible || !combat_clocks_idle())
+        return 0;
+    // Only the start button's blink is left: it changes colour when its
+    // counter comes to 0 or 5.
+    if (!screen.start_label.visible) return 49;
+    for (int k = 1; k <= 8; ++k) {
+        const int next = (state.blink_ticks + k) % 8;
+        if (next == 0 || next == 5) return k - 1;
+    }
+    return 0;
 }
 
 void Board::tick(int interval_ms) {

@@ -42,6 +42,7 @@ public:
     const MenuBar* menu_bar() const override { return &screen.menu; }
     void tick(int interval_ms) override;
     bool timers_wanted(int interval_ms) const override;
+    int quiet_ticks(int interval_ms) const override;
     void handle(const Event& event) override;
 
     bool start_button_visible() const;
@@ -65,6 +66,7 @@ private:
     void update_time_bonus(double t);
     void game_over_countdown();
     bool combat_steal_clock();
+    bool combat_clocks_idle() const;
     void combat_answer_clocks();
 };
 

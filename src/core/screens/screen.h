@@ -38,6 +38,10 @@ public:
     // its enabled timers of that interval in its own order.
     virtual void tick(int interval_ms) = 0;
     virtual bool timers_wanted(int interval_ms) const = 0;
+    // How many of the coming ticks are known to change nothing that shows:
+    // the front end may sleep through them and deliver them together with
+    // the next one, so that a waiting screen costs almost nothing.
+    virtual int quiet_ticks(int /*interval_ms*/) const { return 0; }
     virtual void handle(const Event&) = 0;
 };
 
