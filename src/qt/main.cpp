@@ -7,7 +7,7 @@
 #include "main_window.h"
 #include "qt_platform.h"
 #include "screens/app.h"
-#include "sound_player.h"
+#include "sound_loader.h"
 
 int main(int argc, char** argv) {
     // Reading the system's font configuration is the longest single step
@@ -22,14 +22,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path working_dir = std::filesystem::current_path();
     fonts.join();
     duo::QtPlatform platform(working_dir);
-    duo::SoundPlayer sound(working_dir);
+    duo::SoundLoader sound(working_dir);
     platform.set_sound(&sound);
 
     duo::App app(platform);
     duo::MainWindow window(app);
     platform.set_dialog_parent(&window);
     window.show();
-    // The audio output is opened by the first sound, not before: a board
-    // waiting for its first click needs none of it.
     return QApplication::exec();
 }

@@ -260,11 +260,6 @@ public:
         auto [entry, w] = get<QPlainTextEdit>(e);
         const TextBox& old = std::get<TextBox>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        // Laying a long text out costs time: a hidden box gets its text when it shows.
-        if (e.visible && (entry.fresh || old.text != e.text || !old.visible)) {
-            w->setPlainText(qstr(e.text));
-            w->setAccessibleName(qstr(e.text.substr(0, e.text.find('.') + 1)));
-        }
         if (entry.fresh || old.read_only != e.read_only) {
             w->setReadOnly(e.read_only);
             w->setTextInteractionFlags(e.read_only ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
@@ -279,6 +274,12 @@ public:
             w->setPalette(pal);
         }
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        // The text last, once font and width are known, so that it is laid
+        // out once; a hidden box gets its text when it shows.
+        if (e.visible && (entry.fresh || old.text != e.text || !old.visible)) {
+            w->setPlainText(qstr(e.text));
+            w->setAccessibleName(qstr(e.text.substr(0, e.text.find('.') + 1)));
+        }
         finish(entry, w, e, old);
     }
 

@@ -9,7 +9,6 @@
 
 // The bundled media live in a static library; naming its resource here makes
 // sure the linker keeps it.
-static void load_bundled_media() { Q_INIT_RESOURCE(media); }
 
 namespace duo {
 
@@ -82,7 +81,6 @@ SoundPlayer::~SoundPlayer() = default;
 void SoundPlayer::prepare() {
     if (prepared_) return;
     prepared_ = true;
-    load_bundled_media();
     playable_ = std::make_unique<QTemporaryDir>();
     // The first effect opens the audio output; loading the beep now also
     // means the first beep is not late.
@@ -140,3 +138,8 @@ void SoundPlayer::beep() {
 }
 
 }  // namespace duo
+
+// The entry of the sound library, which the game loads on its first sound.
+extern "C" Q_DECL_EXPORT duo::SoundService* duo_create_sound_player(const char* working_dir) {
+    return new duo::SoundPlayer(std::filesystem::path(working_dir));
+}

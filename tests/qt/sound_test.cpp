@@ -1,6 +1,7 @@
 // The sound player really makes sound: a private PulseAudio server with a
 // null sink stands in for the sound card, its monitor is recorded while the
 // player plays, and the recording is measured.
+#include "sound_loader.h"
 #include "sound_player.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,22 @@ TEST(SoundPlayer, IsHeardOnARealSoundServer) {
         std::printf("[ sound    ] %s: peak %.3f, loud for %.2f s\n", c.what, heard.peak, heard.loud_seconds);
     }
     qunsetenv("PULSE_SERVER");
+}
+
+}  // namespace
+}  // namespace duo
+
+namespace duo {
+namespace {
+
+// The game itself reaches its sounds through the library loaded on the
+// first sound; a missing library would leave the game silent.
+TEST(SoundLoader, LoadsTheSoundLibraryOnTheFirstSound) {
+    QTemporaryDir dir;
+    SoundLoader loader(dir.path().toStdString());
+    EXPECT_FALSE(loader.loaded());
+    loader.play_wave("Musica.wav");
+    EXPECT_TRUE(loader.loaded());
 }
 
 }  // namespace
