@@ -264,6 +264,8 @@ public:
             w->setReadOnly(e.read_only);
             w->setTextInteractionFlags(e.read_only ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
         }
+        // Text boxes wrap their lines: they never scroll sideways.
+        if (entry.fresh) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (entry.fresh || old.scroll_bar != e.scroll_bar)
             w->setVerticalScrollBarPolicy(e.scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
