@@ -6,7 +6,7 @@
 
 #include "main_window.h"
 #include "qt_platform.h"
-#include "screens/app.h"
+#include "shell/app.h"
 #include "sound_loader.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     platform.set_sound(&sound);
 
     duo::App app(platform);
-    duo::MainWindow window(app);
-    platform.set_dialog_parent(&window);
-    window.show();
+    duo::WindowSet windows(app);
+    // Message boxes belong to the main window.
+    if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
     return QApplication::exec();
 }

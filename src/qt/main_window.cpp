@@ -12,7 +12,7 @@ namespace {
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-MainWindow::MainWindow(App& app) : app_(app) {
+MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     surface_ = new QWidget(this);
@@ -21,31 +21,64 @@ MainWindow::MainWindow(App& app) : app_(app) {
     setCentralWidget(surface_);
     renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
     timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(100); });
+    slow_timer_.setTimerType(Qt::CoarseTimer);
+    connect(&slow_timer_, &QTimer::timeout, this, [this] { tick(500); });
+    after_event = [this] { sync(); };
     sync();
 }
 
 void MainWindow::send(const Event& event) {
-    app_.dispatch(event);
-    sync();
+    app_.dispatch(event, slot_);
+    after_event();
 }
 
-void MainWindow::tick() {
+void MainWindow::tick(int interval_ms) {
     // The quiet ticks slept through are delivered now, in order.
-    for (int i = 0; i < ticks_per_wake_ && !app_.finished(); ++i) app_.tick(100);
-    sync();
+    const int ticks = interval_ms == 100 ? ticks_per_wake_ : 1;
+    for (int i = 0; i < ticks && !app_.finished(); ++i) app_.tick(interval_ms, slot_);
+    after_event();
+}
+
+void MainWindow::sync_timer(QTimer& timer, Screen& screen, int interval_ms) {
+    if (!screen.timers_wanted(interval_ms)) {
+        timer.stop();
+        return;
+    }
+    int every = interval_ms;
+    if (interval_ms == 100) {
+        ticks_per_wake_ = screen.quiet_ticks(100) + 1;
+        every = 100 * ticks_per_wake_;
+    }
+    if (!timer.isActive() || timer.interval() != every) timer.start(every);
 }
 
 void MainWindow::sync() {
     if (app_.finished()) {
         timer_.stop();
+        slow_timer_.stop();
         close();
         QApplication::quit();
         return;
     }
-    Screen& screen = app_.screen();
+    Screen* current = app_.screen(slot_);
+    if (!current) {
+        timer_.stop();
+        slow_timer_.stop();
+        hide();
+        generation_shown_ = -1;
+        return;
+    }
+    Screen& screen = *current;
     const Window& w = screen.window();
-    const bool new_screen = app_.generation() != generation_shown_;
+    const bool new_screen = app_.generation(slot_) != generation_shown_;
+    if (new_screen && w.name != window_shown_.name) {
+        // Another screen: its elements are new widgets.
+        renderer_.reset();
+        for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+        renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
+        menu_shown_ = MenuBar{};
+    }
     if (new_screen || w.caption != window_shown_.caption) setWindowTitle(qstr(w.caption));
     if (new_screen || w.back != window_shown_.back) {
         QPalette pal = surface_->palette();
@@ -59,8 +92,15 @@ void MainWindow::sync() {
         surface_->setCursor(w.pointer == Pointer::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
 
     if (const MenuBar* bar = screen.menu_bar()) {
+        menuBar()->show();
         if (menu_shown_.items.empty() || (new_screen && !same_shape(*bar))) build_menu(*bar);
         else if (!(*bar == menu_shown_)) sync_menu(*bar);
+    } else if (new_screen) {
+        menuBar()->clear();
+        menuBar()->hide();
+        actions_.clear();
+        menus_.clear();
+        menu_shown_ = MenuBar{};
     }
     renderer_->sync(screen);
     if (new_screen || w.width != window_shown_.width) {
@@ -68,14 +108,9 @@ void MainWindow::sync() {
         adjustSize();
     }
     window_shown_ = w;
-    generation_shown_ = app_.generation();
-
-    if (screen.timers_wanted(100)) {
-        ticks_per_wake_ = screen.quiet_ticks(100) + 1;
-        if (!timer_.isActive() || timer_.interval() != 100 * ticks_per_wake_) timer_.start(100 * ticks_per_wake_);
-    } else {
-        timer_.stop();
-    }
+    generation_shown_ = app_.generation(slot_);
+    sync_timer(timer_, screen, 100);
+    sync_timer(slow_timer_, screen, 500);
 }
 
 bool MainWindow::same_shape(const MenuBar& bar) const {
@@ -121,8 +156,8 @@ void MainWindow::add_items(QWidget* container, const std::vector<MenuItem>& item
             e.index = i;
             send(e);
             // Qt flips a checkable item by itself; the game decides its tick.
-            if (app_.finished()) return;
-            if (const MenuBar* bar = app_.screen().menu_bar())
+            if (app_.finished() || !app_.screen(slot_)) return;
+            if (const MenuBar* bar = app_.screen(slot_)->menu_bar())
                 if (const MenuItem* now = bar->find(n, i)) {
                     const QSignalBlocker block(a);
                     a->setCheckable(now->checked);
@@ -166,17 +201,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
+    // The screen decides: it may ask the quit question, and the window
+    // closes when the App unloads its screen.
+    e->ignore();
     Event ev;
     ev.kind = Event::Kind::close;
-    app_.dispatch(ev);
-    if (app_.finished()) {
-        e->accept();
-        timer_.stop();
-        QApplication::quit();
-    } else {
-        e->ignore();
-        sync();
-    }
+    send(ev);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -189,6 +219,32 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+WindowSet::WindowSet(App& app) : app_(app) { sync_all(); }
+
+void WindowSet::sync_all() {
+    for (int i = 0; i < slot_count; ++i) {
+        const Slot slot = static_cast<Slot>(i);
+        auto& w = windows_[i];
+        if (!app_.screen(slot)) {
+            if (w) w->sync();
+            continue;
+        }
+        const bool opening = !w || !w->isVisible();
+        if (!w) {
+            w = std::make_unique<MainWindow>(app_, slot);
+            w->after_event = [this] { sync_all(); };
+            if (on_new_window) on_new_window(*w);
+        }
+        w->sync();
+        if (app_.finished()) return;
+        if (opening) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    }
 }
 
 }  // namespace duo

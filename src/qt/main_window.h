@@ -1,5 +1,7 @@
-// The program's window: the menu bar of the current screen above a fixed
-// client area where the renderer draws its elements.
+// One window of the program: the menu bar of its screen above a fixed client
+// area where the renderer draws its elements. The main window shows the
+// title, sign-in, board and summary in turn; the goodbye screen and the help
+// window have windows of their own (see WindowSet).
 #pragma once
 
 #include <QMainWindow>
@@ -8,7 +10,7 @@
 #include <memory>
 
 #include "renderer.h"
-#include "screens/app.h"
+#include "shell/app.h"
 
 class QAction;
 class QMenu;
@@ -17,10 +19,15 @@ namespace duo {
 
 class MainWindow final : public QMainWindow {
 public:
-    explicit MainWindow(App& app);
+    explicit MainWindow(App& app, Slot slot = Slot::main);
 
-    // Applies the screen's state to the window after an event.
+    // Applies the screen's state to the window after an event; a window
+    // whose screen is unloaded hides.
     void sync();
+    // Runs after every event this window delivers; by default it syncs this
+    // window, and the WindowSet makes it sync every window.
+    std::function<void()> after_event;
+    Slot slot() const { return slot_; }
     Renderer& renderer() { return *renderer_; }
     QAction* action(const std::string& object_name) const;
 
@@ -33,19 +40,37 @@ private:
     void build_menu(const MenuBar& bar);
     void sync_menu(const MenuBar& bar, bool all = false);
     void add_items(QWidget* container, const std::vector<MenuItem>& items);
-    void tick();
+    void tick(int interval_ms);
+    void sync_timer(QTimer& timer, Screen& screen, int interval_ms);
     bool same_shape(const MenuBar& bar) const;
 
     App& app_;
+    Slot slot_;
     QWidget* surface_;
     std::unique_ptr<Renderer> renderer_;
-    QTimer timer_;
+    QTimer timer_;       // 100 ms clocks
+    QTimer slow_timer_;  // 500 ms clocks
     MenuBar menu_shown_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     Window window_shown_;
     int generation_shown_ = -1;
     int ticks_per_wake_ = 1;
+};
+
+// The program's windows, one per slot of the App, opened and closed as the
+// App loads and unloads their screens. Every event in any window syncs them all.
+class WindowSet final {
+public:
+    explicit WindowSet(App& app);
+    void sync_all();
+    MainWindow* window(Slot slot) const { return windows_[static_cast<int>(slot)].get(); }
+    // Called with each window as it is made, before it shows (dialog parents, tests).
+    std::function<void(MainWindow&)> on_new_window;
+
+private:
+    App& app_;
+    std::array<std::unique_ptr<MainWindow>, slot_count> windows_;
 };
 
 }  // namespace duo

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -148,6 +151,49 @@ protected:
     }
 };
 
+// A list box that tells its screen about Enter and double clicks.
+class ListWidget final : public QListWidget {
+public:
+    ListWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
+        : QListWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {
+        connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+            Event ev;
+            ev.kind = Event::Kind::double_click;
+            ev.element = name_;
+            ev.index = index_;
+            ev.selected = row(item);
+            send_(ev);
+        });
+        connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
+            Event ev;
+            ev.kind = Event::Kind::selection_change;
+            ev.element = name_;
+            ev.index = index_;
+            ev.selected = r;
+            send_(ev);
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            Event ev;
+            ev.kind = Event::Kind::key_press;
+            ev.element = name_;
+            ev.index = index_;
+            ev.key = '\r';
+            send_(ev);
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
+
+private:
+    std::string name_;
+    int index_;
+    Renderer::Send send_;
+};
+
 void set_back(QWidget* w, Rgb back) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, color(back));
@@ -161,7 +207,7 @@ struct Renderer::Entry {
     std::string name;
     int index = -1;
     QWidget* widget = nullptr;
-    std::variant<Label, Picture, Shape, CheckBox, Button, TextBox> last;
+    std::variant<Label, Picture, Shape, CheckBox, Button, TextBox, LineEdit, ListBox> last;
     bool fresh = true;
 };
 
@@ -285,6 +331,55 @@ public:
         finish(entry, w, e, old);
     }
 
+    void visit(LineEdit& e) override {
+        auto [entry, w] = get<QLineEdit>(e);
+        const LineEdit& old = std::get<LineEdit>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (entry.fresh) {
+            // What the player types reaches the screen at once, so the
+            // widget and the screen never disagree on the text.
+            QObject::connect(w, &QLineEdit::textEdited, w, [send = r_.send_, n = e.name, i = e.index](const QString& t) {
+                Event ev;
+                ev.kind = Event::Kind::text_change;
+                ev.element = n;
+                ev.index = i;
+                ev.text = t.toStdString();
+                send(ev);
+            });
+            QObject::connect(w, &QLineEdit::returnPressed, w, [send = r_.send_, n = e.name, i = e.index] {
+                Event ev;
+                ev.kind = Event::Kind::key_press;
+                ev.element = n;
+                ev.index = i;
+                ev.key = '\r';
+                send(ev);
+            });
+        }
+        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (entry.fresh || old.max_length != e.max_length) w->setMaxLength(e.max_length > 0 ? e.max_length : 32767);
+        if (w->text().toStdString() != e.text) w->setText(qstr(e.text));
+        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (e.focus && (entry.fresh || !old.focus)) w->setFocus(Qt::OtherFocusReason);
+        finish(entry, w, e, old);
+    }
+
+    void visit(ListBox& e) override {
+        auto [entry, w] = get<ListWidget>(e);
+        const ListBox& old = std::get<ListBox>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        const QSignalBlocker block(w);  // only the player's choices are sent
+        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (entry.fresh || old.entries != e.entries) {
+            w->clear();
+            for (const std::string& s : e.entries) w->addItem(qstr(s));
+        }
+        if (w->currentRow() != e.selected) w->setCurrentRow(e.selected);
+        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        finish(entry, w, e, old);
+    }
+
 private:
     // A check box or button sends its element's click when the player clicks it.
     void connect_click(QAbstractButton* w, const Element& e) {
@@ -315,7 +410,7 @@ private:
                 if (p != r_.entries_.end()) parent = p->second->widget;
             }
             W* w;
-            if constexpr (std::is_base_of_v<ElementWidget, W>)
+            if constexpr (std::is_base_of_v<ElementWidget, W> || std::is_same_v<W, ListWidget>)
                 w = new W(parent, e.name, e.index, r_.send_);
             else
                 w = new W(parent);

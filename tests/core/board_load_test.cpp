@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "fake_platform.h"
 
 namespace duo {
@@ -17,7 +18,7 @@ struct BoardFixture : ::testing::Test {
 
     Board& board() { return *app->board(); }
     void start(Settings s) {
-        app = std::make_unique<App>(platform);
+        app = std::make_unique<App>(platform, ScreenId::board);
         app->settings = s;
         app->reload_board();
         app->tick(0);  // lets the App carry out the reload
@@ -187,7 +188,7 @@ TEST(StartUp, CreatesTheDataFileAndReadsItsPlayers) {
     std::filesystem::remove_all(platform.dir);
     std::filesystem::create_directories(platform.dir);
     {
-        App first(platform);
+        App first(platform, ScreenId::board);
         EXPECT_TRUE(std::filesystem::is_regular_file(platform.dir / "amath.txt"));
         EXPECT_EQ(first.settings.player_name_count, 0);
         EXPECT_TRUE(platform.boxes.empty());
@@ -196,7 +197,7 @@ TEST(StartUp, CreatesTheDataFileAndReadsItsPlayers) {
         << "\"Ann Lee\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n"
         << "\"Bo\",\"05-14-1998\",101,#TRUE#,600,30,0\r\n"
         << "\"Ann Lee\",\"05-15-1998\",203,#FALSE#,1100,30,1\r\n";
-    App second(platform);
+    App second(platform, ScreenId::board);
     EXPECT_EQ(second.settings.player_names, (std::vector<std::string>{"Ann Lee", "Bo"}));
     EXPECT_EQ(second.settings.player_name_count, 2);
     std::filesystem::remove_all(platform.dir);
@@ -204,7 +205,7 @@ TEST(StartUp, CreatesTheDataFileAndReadsItsPlayers) {
     // A folder that cannot hold the file: the player is told, the game starts all the same.
     platform.dir = "/proc/duo-no-such-folder";
     platform.boxes.clear();
-    App third(platform);
+    App third(platform, ScreenId::board);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].icon, Icon::exclamation);
     EXPECT_NE(third.board(), nullptr);
@@ -220,7 +221,7 @@ namespace {
 // deliver them together with the next: the player sees the same blink.
 TEST(QuietTicks, DeliveredTogetherTheyShowWhatSingleTicksShow) {
     testing::FakePlatform platform;
-    App one_by_one(platform), in_bursts(platform);
+    App one_by_one(platform, ScreenId::board), in_bursts(platform, ScreenId::board);
     std::string single, burst;
     for (int i = 0; i < 64; ++i) {
         one_by_one.tick(100);

@@ -16,6 +16,7 @@
 #include "engine/catalogue.h"
 #include "engine/generator.h"
 #include "fake_platform.h"
+#include "fake_requests.h"
 
 namespace duo {
 namespace {
@@ -26,11 +27,7 @@ struct RandomPlatform : testing::FakePlatform {
     double random() override { return gen() / 4294967296.0; }
 };
 
-struct NoRequests : Requests {
-    void reload_board(std::function<void(Board&)>) override {}
-    void show_summary() override {}
-    void quit() override {}
-};
+using NoRequests = testing::RecordingRequests;
 
 struct Range {
     int lo, hi;

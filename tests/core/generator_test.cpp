@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "fake_platform.h"
-#include "shell/sounds.h"
+#include "fake_requests.h"
+#include "engine/sounds.h"
 
 namespace duo {
 namespace {
@@ -63,16 +65,11 @@ std::vector<double> operator+(std::vector<double> a, const std::vector<double>& 
 constexpr std::array<int, 8> x_row = {-9, -5, -3, 0, 1, 3, 6, 8};
 constexpr std::array<int, 8> y_row = {-7, 2, 5, 0, -2, -4, 9, 3};
 
-struct RecordingRequests : Requests {
-    int reloads = 0, summaries = 0, quits = 0;
-    void reload_board(std::function<void(Board&)>) override { ++reloads; }
-    void show_summary() override { ++summaries; }
-    void quit() override { ++quits; }
-};
+
 
 struct GeneratorTest : ::testing::Test {
     FakePlatform platform;
-    RecordingRequests requests;
+    testing::RecordingRequests requests;
     Settings settings;
     std::unique_ptr<Board> board;
 
@@ -434,13 +431,13 @@ TEST_F(GeneratorTest, ShowScoresMakesNoProblemAndOpensTheSummary) {
         settings.game_option = time_trial ? time_trial_game_option : ten_problem_game;
         load();
         platform.sounds.clear();
-        requests.summaries = 0;
+        requests.shown.reset();
         board->state.problem_count = 10;
         board->screen.Problem_number_label.caption = "Time Left 3";
         board->screen.start_label.caption = "show scores";
         platform.script = {0.25};
         board->start_image_click();
-        EXPECT_EQ(requests.summaries, 1);
+        EXPECT_EQ(requests.shown, ScreenId::summary);
         EXPECT_TRUE(board->state.reloading_form);
         EXPECT_EQ(platform.sounds, Strings{click_wave});
         EXPECT_EQ(platform.script.size(), 1u);  // nothing drawn
@@ -508,7 +505,7 @@ struct RandomPlatform : FakePlatform {
 
 TEST(GeneratorPlayAgain, StartsTheFirstProblemOfANewCombatGame) {
     RandomPlatform platform;
-    App app(platform);
+    App app(platform, ScreenId::board);
     app.settings.combat_game = true;
     app.settings.game_option = combat_game_option;
     app.reload_board();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "engine/menu_bar.h"
 #include "fake_platform.h"
 
@@ -114,7 +115,7 @@ TEST(MenuBar, StateRulesFollowTheSettings) {
 
 TEST(MenuBar, CommandsSetTheSettingAndReload) {
     testing::FakePlatform platform;
-    App app(platform);
+    App app(platform, ScreenId::board);
     auto choose = [&](const char* name, int index = -1) {
         Board* before = app.board();
         before->state.problem_count = 3;  // marks the board that was there

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "fake_platform.h"
 
 namespace duo {
@@ -35,7 +36,7 @@ struct OnePlayerGame : ::testing::Test {
     void start(Settings s) {
         s.player_name = "Ann Lee";
         s.player_first_name = "Ann";
-        app = std::make_unique<App>(platform);
+        app = std::make_unique<App>(platform, ScreenId::board);
         app->settings = s;
         app->reload_board();
         app->tick(0);

@@ -1,6 +1,6 @@
 // Which wave file each sound operation plays, and which ones ignore the
 // Sound Off setting.
-#include "shell/sounds.h"
+#include "engine/sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "engine/catalogue.h"
 #include "explainer/worked_steps.h"
 #include "fake_platform.h"
+#include "fake_requests.h"
 
 namespace duo {
 namespace {
@@ -46,11 +47,7 @@ TEST(WorkedStepsOfGeneratedProblems, NumberedLinesEndingInTheAnswerOfTheExplaine
             settings.way_to_play = way;
             settings.first_intro_pending = false;
             settings.figure_intro_shown = true;
-            struct NoRequests : Requests {
-                void reload_board(std::function<void(Board&)>) override {}
-                void show_summary() override {}
-                void quit() override {}
-            } requests;
+            testing::RecordingRequests requests;
             for (int n = 0; n < 60; ++n) {
                 Board board(settings, platform, requests);
                 board.start_image_click();

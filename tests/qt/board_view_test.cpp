@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -118,7 +119,7 @@ TEST(ProblemView, EachWayToPlayShowsACompleteProblem) {
         QtPlatform platform(dir.path().toStdString());
         SilentSound silent;
         platform.set_sound(&silent);
-        App app(platform);
+        App app(platform, ScreenId::board);
         app.settings.game_number = static_cast<std::int16_t>(c.game_number);
         app.settings.way_to_play = c.way;
         app.settings.hint_delay = 5;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "engine/board.h"
+#include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -20,7 +21,7 @@ TEST(FullGame, TenRightAnswersAreStoredInTheDataFile) {
     QtPlatform platform(dir.path().toStdString());
     SilentSound silent;
     platform.set_sound(&silent);
-    App app(platform);
+    App app(platform, ScreenId::board);
     app.settings.player_name = "Ann Lee";
     app.settings.player_first_name = "Ann";
     app.reload_board();  // the board greets the player it was loaded for

@@ -5,7 +5,7 @@
 
 #include "engine/board.h"
 #include "explainer/worked_steps.h"
-#include "shell/sounds.h"
+#include "engine/sounds.h"
 
 namespace duo {
 

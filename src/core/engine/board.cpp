@@ -165,13 +165,20 @@ void Board::start_image_mouse_up() { screen.start_dark.visible = false; }
 void Board::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
+    if (const int topic = help_topic_of(name, index)) {
+        settings.help_topic = topic;
+        requests.open_help();
+        return;
+    }
+    if (name == "about_menu") return requests.show_about();
+    if (name == "exit_menu") {
+        if (requests.ask_quit(false)) state.reloading_form = true;
+        return;
+    }
     const MenuEffect effect = apply_menu_command(settings, screen.menu, name, index);
     if (effect == MenuEffect::reload) {
         state.reloading_form = true;
         requests.reload_board();
-    } else if (name == "exit_menu") {
-        state.reloading_form = true;
-        requests.quit();
     }
 }
 
@@ -196,7 +203,10 @@ bool Board::combat_steal_clock() { return false; }
 bool Board::combat_clocks_idle() const { return true; }
 void Board::combat_answer_clocks() {}
 
-void Board::close() { requests.quit(); }
+void Board::close() {
+    // The close box asks first, unless the board is on its way out already.
+    if (!state.reloading_form) requests.ask_quit(false);
+}
 
 void Board::for_each_element(ElementVisitor& v) {
     // The start button is read out by its caption.

@@ -4,8 +4,8 @@
 #include "engine/board_screen.h"
 #include "engine/game_state.h"
 #include "engine/settings.h"
-#include "screens/app.h"
 #include "screens/platform.h"
+#include "screens/requests.h"
 #include "screens/screen.h"
 
 namespace duo {

@@ -16,7 +16,7 @@
 #include "engine/board.h"
 #include "engine/catalogue.h"
 #include "engine/formula_texts.h"
-#include "shell/sounds.h"
+#include "engine/sounds.h"
 
 namespace duo {
 
@@ -499,7 +499,7 @@ void Board::start_image_click() {
     if (screen.start_label.caption == "Play Again") {
         // A new Combat game: the fresh board goes on with its first problem.
         state.reloading_form = true;
-        requests.reload_board([](Board& fresh) { fresh.start_image_click(); });
+        requests.reload_board(true);
         return;
     }
     // 2., 3.
@@ -509,7 +509,7 @@ void Board::start_image_click() {
     if (screen.start_label.caption == "show scores") {
         if (settings.time_trial_game) screen.Problem_number_label.caption = "Time Left 0";
         state.reloading_form = true;
-        requests.show_summary();
+        requests.show(ScreenId::summary);
         return;
     }
     // 5. to 8.

@@ -106,6 +106,24 @@ MenuBar make_menu_bar(MenuStyle style) {
     return bar;
 }
 
+int help_topic_of(std::string_view name, int index) {
+    struct Topic {
+        std::string_view name;
+        int index;
+        int topic;
+    };
+    static constexpr Topic topics[] = {
+        {"beginners_menu", -1, 1},   {"def_menu", 0, 2},          {"def_menu", 1, 3},
+        {"browsing_menu", -1, 7},    {"browse_menu", -1, 7},      {"alg_menu", -1, 12},
+        {"algebra_menu", -1, 12},    {"instructions_menu", -1, 16}, {"scoring_menu", -1, 17},
+        {"Scoring_menu", -1, 17},    {"why_play_menu", -1, 18},   {"suggestions_menu", -1, 20},
+        {"Suggestions_menu", -1, 20}, {"combat_game_instructions_menu", -1, 21},
+    };
+    for (const Topic& t : topics)
+        if (t.name == name && t.index == index) return t.topic;
+    return 0;
+}
+
 void apply_menu_state(MenuBar& menu, Settings& s) {
     // 1. Choose Formula needs at least Algebra Game level 2.
     menu.find("ways_play_menu", 1)->enabled = s.game_number > 202;

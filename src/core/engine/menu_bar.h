@@ -23,6 +23,10 @@ enum class MenuEffect {
     reload,  // the setting changed and the board must be loaded afresh
 };
 
+// The help topic that a Help menu item opens (the board's and the summary's
+// names), 0 for any other item.
+int help_topic_of(std::string_view name, int index);
+
 // Carries out a menu command that changes a setting.
 MenuEffect apply_menu_command(Settings& settings, MenuBar& menu, std::string_view name, int index);
 

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "engine/board.h"
-#include "players/data_file.h"
-#include "shell/sounds.h"
+#include "engine/sounds.h"
 
 namespace duo {
 
@@ -140,22 +139,7 @@ void Board::game_over() {
     // 5.
     if (combat) return;
     settings.game_score = state.total_score;
-    PlayerRecord record;
-    record.player_name = settings.player_name;
-    record.game_date = platform.today_mm_dd_yyyy();
-    record.game_number = settings.game_number;
-    record.time_trial_game = settings.time_trial_game;
-    record.game_score = settings.game_score;
-    record.hint_delay = settings.hint_delay;
-    record.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
-    const FileOutcome saved = append_game(platform.working_dir(), record);
-    if (!saved.ok()) {
-        MessageBox box;
-        box.title = "Score not saved";
-        box.text = saved.error;
-        box.icon = Icon::exclamation;
-        platform.message_box(box);
-    }
+    requests.store_game();
 }
 
 void Board::game_over_countdown() {

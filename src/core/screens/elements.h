@@ -114,6 +114,26 @@ struct TextBox : Element {
     friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
+// A one-line text box the player types into. The text a player types
+// reaches the screen at once as a text_change event carrying the new text.
+struct LineEdit : Element {
+    std::string text;
+    Font font;
+    int max_length = 0;  // 0: no limit
+    bool focus = false;  // set to move the keyboard focus here (tab order: first)
+    friend bool operator==(const LineEdit&, const LineEdit&) = default;
+};
+
+// A list box that keeps its entries in alphabetical order. `selected` is the
+// index into `entries` (as sorted) of the highlighted entry, -1 for none; a
+// player's choice reaches the screen at once as a selection_change event.
+struct ListBox : Element {
+    std::vector<std::string> entries;  // kept sorted by the screen that fills it
+    int selected = -1;
+    Font font;
+    friend bool operator==(const ListBox&, const ListBox&) = default;
+};
+
 struct Timer {
     int interval = 100;  // milliseconds
     bool enabled = false;
@@ -154,6 +174,8 @@ struct ElementVisitor {
     virtual void visit(CheckBox&) = 0;
     virtual void visit(Button&) = 0;
     virtual void visit(TextBox&) = 0;
+    virtual void visit(LineEdit&) = 0;
+    virtual void visit(ListBox&) = 0;
 };
 
 }  // namespace duo

@@ -20,12 +20,20 @@ struct Window {
 };
 
 struct Event {
-    enum class Kind { click, mouse_down, mouse_move, mouse_up, menu, key_press, close };
+    // key_press with an element: a key typed in that control (Enter is '\r');
+    // without one: a key the window previews. text_change and
+    // selection_change carry the control's new text or selected index.
+    enum class Kind {
+        click, double_click, mouse_down, mouse_move, mouse_up, menu, key_press, close,
+        text_change, selection_change
+    };
     Kind kind = Kind::click;
     std::string element;  // element or menu item name
     int index = -1;
     int x = 0, y = 0;     // mouse position relative to the element
     char key = 0;
+    std::string text;     // text_change: the new text
+    int selected = -1;    // selection_change: the new selection
 };
 
 class Screen {

@@ -1,4 +1,4 @@
-#include "shell/sounds.h"
+#include "engine/sounds.h"
 
 namespace duo {
 

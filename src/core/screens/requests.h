@@ -1,0 +1,33 @@
+// What a screen may ask of the program around it. A handler never unloads
+// its own screen: it posts a request and returns, and the App carries the
+// requests out after the handler, before the next event.
+#pragma once
+
+namespace duo {
+
+// The main screens, one at a time in the program's main window.
+enum class ScreenId { title, sign_in, board, summary };
+
+struct Requests {
+    virtual ~Requests() = default;
+    // Unload the main screen and load `next` in its place.
+    virtual void show(ScreenId next) = 0;
+    // Load the board afresh; with `start_problem` the new board goes straight
+    // on to its first problem, as if its start button had been clicked.
+    virtual void reload_board(bool start_problem = false) = 0;
+    // Append the game just finished (taken from the settings) to the data file.
+    virtual void store_game() = 0;
+    // Asks the quit question at once. On Yes the goodbye screen follows once
+    // the handler returns; the asking screen stays open behind it when
+    // `keep_screen`, and is unloaded otherwise. Returns whether it was Yes.
+    virtual bool ask_quit(bool keep_screen) = 0;
+    // Opens the help window beside the current screen, showing settings.help_topic.
+    virtual void open_help() = 0;
+    virtual void close_help() = 0;
+    // The about box, at once.
+    virtual void show_about() = 0;
+    // Ends the program: every window closes and nothing more is asked.
+    virtual void end_program() = 0;
+};
+
+}  // namespace duo

@@ -1,0 +1,80 @@
+// The App is the one place that knows every screen. It owns the settings of
+// the run and the loaded screens: the main screen (title, sign-in, board or
+// summary), the goodbye screen and the help window. Screens post requests
+// (screens/requests.h); the App carries them out after the handler that
+// posted them has returned, before the next event.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/settings.h"
+#include "screens/platform.h"
+#include "screens/requests.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+class Board;
+
+// The windows the front end shows, each with its own screen or none.
+enum class Slot { main = 0, goodbye = 1, help = 2 };
+inline constexpr int slot_count = 3;
+
+class App final : public Requests {
+public:
+    // Runs the start-up steps and loads the first screen.
+    explicit App(Platform& platform, ScreenId first = ScreenId::title);
+    ~App() override;
+
+    Settings settings;
+
+    // The screen of a window, nullptr when that window is closed.
+    Screen* screen(Slot slot);
+    // The main screen; there is one until the program has ended or the board
+    // was unloaded on the way to the goodbye screen.
+    Screen& screen() { return *screen(Slot::main); }
+    ScreenId main_screen() const { return main_id_; }
+    Board* board();
+    // Counts the loads of a window's screen: the front end re-syncs every
+    // widget of that window when it changes.
+    int generation(Slot slot = Slot::main) const { return slots_[index(slot)].generation; }
+    bool finished() const { return finished_; }
+
+    // One event at a time: what arrives while a handler runs is dropped.
+    void dispatch(const Event& event, Slot slot = Slot::main);
+    void tick(int interval_ms, Slot slot = Slot::main);
+
+    // Requests
+    void show(ScreenId next) override;
+    void reload_board(bool start_problem = false) override;
+    void store_game() override;
+    bool ask_quit(bool keep_screen) override;
+    void open_help() override;
+    void close_help() override;
+    void show_about() override;
+    void end_program() override;
+
+private:
+    struct Open {
+        std::unique_ptr<Screen> screen;
+        int generation = 0;
+    };
+    static constexpr int index(Slot s) { return static_cast<int>(s); }
+    std::unique_ptr<Screen> make(ScreenId id);
+    void load_main(ScreenId id);
+    void run_requests();
+
+    Platform& platform_;
+    std::array<Open, slot_count> slots_;
+    ScreenId main_id_ = ScreenId::title;
+    bool busy_ = false;
+    bool finished_ = false;
+    std::optional<ScreenId> next_main_;
+    bool start_problem_ = false;
+    bool goodbye_pending_ = false;
+    bool unload_main_ = false;
+};
+
+}  // namespace duo

@@ -1,0 +1,31 @@
+// Requests of a screen recorded for tests, with nothing carried out.
+#pragma once
+
+#include <optional>
+
+#include "screens/requests.h"
+
+namespace duo::testing {
+
+struct RecordingRequests : Requests {
+    int reloads = 0, reloads_started = 0, stores = 0, quit_questions = 0, helps = 0, abouts = 0, ends = 0;
+    std::optional<ScreenId> shown;
+    bool quit_answer = false;  // what the quit question is answered
+
+    void show(ScreenId next) override { shown = next; }
+    void reload_board(bool start_problem) override {
+        ++reloads;
+        if (start_problem) ++reloads_started;
+    }
+    void store_game() override { ++stores; }
+    bool ask_quit(bool) override {
+        ++quit_questions;
+        return quit_answer;
+    }
+    void open_help() override { ++helps; }
+    void close_help() override { ++helps; }
+    void show_about() override { ++abouts; }
+    void end_program() override { ++ends; }
+};
+
+}  // namespace duo::testing
