@@ -6,7 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/catalogue.h"
-#include "explainer/worked_steps.h"
+#include "engine/worked_steps.h"
 #include "fake_platform.h"
 #include "fake_requests.h"
 

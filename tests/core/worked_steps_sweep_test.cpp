@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
-#include "explainer/worked_steps.h"
+#include "engine/worked_steps.h"
 
 namespace duo {
 namespace {

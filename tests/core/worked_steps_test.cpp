@@ -1,6 +1,6 @@
 // Worked steps: whole-line comparisons of every branch of every function,
 // for the three ways to play.
-#include "explainer/worked_steps.h"
+#include "engine/worked_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "explainer/worked_steps.h"
+#include "engine/worked_steps.h"
 #include "engine/sounds.h"
 
 namespace duo {

@@ -5,10 +5,18 @@
 
 #include <cstdint>
 
-#include "engine/game_state.h"
 #include "explainer/step_lines.h"
 
 namespace duo::steps {
+
+// What a problem's steps depend on besides its column: the parameters and
+// which variant of the function was drawn.
+struct Parameters {
+    int param_a = 0, param_b = 0, param_c = 0;
+    int variant_pick = 0;     // 0: x over y, the maximum; otherwise the other way round
+    bool linear_on_x = false;
+    bool cube_on_x = false;
+};
 
 // x and y of the explained column.
 struct Column {
@@ -20,7 +28,7 @@ struct Column {
 // `plan`, which already holds those of the parameters and the answer (the
 // facts a_one, a_zero, b_one, b_zero, c_zero and the numbers a, b, c, z).
 // Each returns false, leaving `plan` alone, for a function outside its range.
-bool plan_steps_1_to_11(int family, Column column, const GameState& state, StepPlan& plan);
-bool plan_steps_12_to_21(int family, Column column, const GameState& state, StepPlan& plan);
+bool plan_steps_1_to_11(int family, Column column, const Parameters& state, StepPlan& plan);
+bool plan_steps_12_to_21(int family, Column column, const Parameters& state, StepPlan& plan);
 
 }  // namespace duo::steps

@@ -5,7 +5,7 @@
 
 namespace duo::steps {
 
-bool plan_steps_12_to_21(int family, Column column, const GameState& state, StepPlan& plan) {
+bool plan_steps_12_to_21(int family, Column column, const Parameters& state, StepPlan& plan) {
     const std::int16_t x = column.x, y = column.y;
     const std::int16_t a = to16(state.param_a), b = to16(state.param_b);
     Slots& s = plan.slots;

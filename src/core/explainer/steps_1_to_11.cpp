@@ -11,7 +11,7 @@ namespace {
 
 // Functions 1 and 2: the larger and the smaller of two values; the step
 // names the maximum, or with variant_pick 1 the minimum.
-void pick_extreme(std::int16_t first, std::int16_t second, const GameState& state, StepPlan& plan) {
+void pick_extreme(std::int16_t first, std::int16_t second, const Parameters& state, StepPlan& plan) {
     std::int16_t larger = first, smaller = second;
     if (larger < smaller) std::swap(larger, smaller);
     if (state.variant_pick != 0) plan.facts |= minimum;
@@ -26,7 +26,7 @@ void set_quotient(Quotient q, StepPlan& plan) {
 
 }  // namespace
 
-bool plan_steps_1_to_11(int family, Column column, const GameState& state, StepPlan& plan) {
+bool plan_steps_1_to_11(int family, Column column, const Parameters& state, StepPlan& plan) {
     const std::int16_t x = column.x, y = column.y;
     const std::int16_t a = to16(state.param_a);
     // Functions 5 and 6 divide N by D: x by y, or y by x with variant_pick 1.

@@ -1,4 +1,4 @@
-#include "explainer/worked_steps.h"
+#include "engine/worked_steps.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ using steps::StepPlan;
 
 enum class Explanation { plain, formula_first };
 
-using PlanFunction = bool (*)(int, Column, const GameState&, StepPlan&);
+using PlanFunction = bool (*)(int, Column, const steps::Parameters&, StepPlan&);
 
 std::int16_t square_number(const BoardScreen& board, int square) {
     return steps::caption_number(board.puzzle_square[square].caption);
@@ -66,7 +66,9 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
     }
     const int family = state.family_code - 100;
     StepPlan plan = common_plan(state);
-    if (!plan_steps(family, column, state, plan)) return;
+    const steps::Parameters parameters{state.param_a,     state.param_b,     state.param_c,
+                                       state.variant_pick, state.linear_on_x, state.cube_on_x};
+    if (!plan_steps(family, column, parameters, plan)) return;
     steps::write_rows(steps::step_rows(family, kind == Explanation::formula_first), plan, shift,
                       board.correct_step_label);
 }
