@@ -7,19 +7,26 @@
 #include "main_window.h"
 #include "qt_platform.h"
 #include "shell/app.h"
+#include "shell/command_line.h"
 #include "sound_loader.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
+    // Help, the version and mistakes are printed before any window exists.
+    const duo::Start start = duo::start_from_command_line(argc, argv);
+    if (start.ends()) return start.exit_status;
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
     std::thread fonts([] { FcInit(); });
     Q_INIT_RESOURCE(media);
-    QApplication application(argc, argv);
+    int qt_argc = 1;  // the options are ours: Qt reads none of them
+    QApplication application(qt_argc, argv);
     QApplication::setApplicationName(QStringLiteral("Algebra - Duomara"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(duo::application_id));
 
-    // The data file and any replacement sounds live in the folder the game
-    // is started from.
-    const std::filesystem::path working_dir = std::filesystem::current_path();
+    // The data file and any replacement sounds live in the folder the
+    // command line chose: by default the one the game is started from.
+    const std::filesystem::path working_dir = start.data_dir;
     fonts.join();
     duo::QtPlatform platform(working_dir);
     duo::SoundLoader sound(working_dir);

@@ -13,17 +13,21 @@ namespace duo {
 
 class SoundLoader final : public SoundService {
 public:
-    explicit SoundLoader(std::filesystem::path working_dir);
+    // `program_dir` is where the program runs from: by default the
+    // application's own folder.
+    explicit SoundLoader(std::filesystem::path working_dir, QString program_dir = {});
     ~SoundLoader() override;
 
     void play_wave(std::string_view file) override;
     void beep() override;
     bool loaded() const { return player_ != nullptr; }
+    QString library_file() const { return library_.fileName(); }  // the one tried last
 
 private:
     SoundService* player();
 
     std::filesystem::path working_dir_;
+    QString program_dir_;
     bool tried_ = false;
     QLibrary library_;
     std::unique_ptr<SoundService> player_;  // stays empty when the library is missing: silence

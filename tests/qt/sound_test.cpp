@@ -257,5 +257,22 @@ TEST(SoundLoader, LoadsTheSoundLibraryOnTheFirstSound) {
     EXPECT_TRUE(loader.loaded());
 }
 
+// Installed, the program finds the library in its installed place, seen
+// from the program's own folder: the tree may live under any prefix.
+TEST(SoundLoader, FindsTheLibraryWhereItIsInstalled) {
+    QTemporaryDir prefix;
+    const QString program_dir = prefix.path() + "/bin";
+    const QString library_dir = program_dir + "/" DUO_SOUND_DIR_FROM_PROGRAM;
+    ASSERT_TRUE(QDir().mkpath(program_dir));
+    ASSERT_TRUE(QDir().mkpath(library_dir));
+    const QString installed = QDir::cleanPath(library_dir) + "/libduo_sound.so";
+    ASSERT_TRUE(QFile::link(SOUND_LIBRARY, installed));
+
+    SoundLoader loader(prefix.path().toStdString(), program_dir);
+    loader.beep();
+    EXPECT_TRUE(loader.loaded());
+    EXPECT_EQ(QDir::cleanPath(loader.library_file()), installed);
+}
+
 }  // namespace
 }  // namespace duo

@@ -1,0 +1,126 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+
+#include "version.h"
+
+namespace duo {
+
+namespace {
+
+constexpr std::string_view program_name = "algebra-duomara";
+
+Start ending(int status, std::string message) {
+    Start s;
+    s.exit_status = status;
+    s.message = std::move(message);
+    return s;
+}
+
+// A mistake in the command line: the error, then the help.
+Start usage_error(const std::string& what) {
+    return ending(2, std::string(program_name) + ": " + what + "\n\n" + help_text());
+}
+
+const char* nonempty(const Environment& env, const char* name) {
+    const char* value = env(name);
+    return value && *value ? value : nullptr;
+}
+
+// $XDG_DATA_HOME/<id>, or ~/.local/share/<id> when XDG_DATA_HOME is unset,
+// empty or relative (a relative one is to be ignored).
+Start user_data_dir(const Environment& env) {
+    std::filesystem::path base;
+    if (const char* xdg = nonempty(env, "XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+        base = xdg;
+    else if (const char* home = nonempty(env, "HOME"); home && std::filesystem::path(home).is_absolute())
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return ending(1, std::string(program_name) +
+                             ": cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set\n");
+    Start s;
+    s.data_dir = base / application_id;
+    return s;
+}
+
+}  // namespace
+
+std::string help_text() {
+    const std::string id = application_id;
+    return "Usage: " + std::string(program_name) + " [OPTION]\n"
+           "Algebra - Duomara, a game of functions of two variables: find the rule\n"
+           "z = f(x, y) behind a table of numbers.\n"
+           "\n"
+           "  --data-dir DIR  keep the data file amath.txt and any own sound files\n"
+           "                  in DIR, made when missing; without this option they\n"
+           "                  are kept in the folder the game is started from\n"
+           "  --user-data     keep them in the per-user data folder,\n"
+           "                  $XDG_DATA_HOME/" + id + ",\n"
+           "                  or ~/.local/share/" + id + "\n"
+           "                  when XDG_DATA_HOME is not set; the desktop menu\n"
+           "                  starts the game this way\n"
+           "  -h, --help      print this help and exit\n"
+           "  --version       print the version and exit\n";
+}
+
+Start read_command_line(const std::vector<std::string>& args, const Environment& env,
+                        const std::filesystem::path& current_dir) {
+    Start start;
+    start.data_dir = current_dir;
+    bool folder_chosen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") return ending(0, help_text());
+        if (arg == "--version") return ending(0, "Algebra - Duomara " + std::string(program_version) + "\n");
+
+        const bool user_data = arg == "--user-data";
+        const bool data_dir = arg == "--data-dir" || arg.starts_with("--data-dir=");
+        if (!user_data && !data_dir) {
+            return usage_error(arg.starts_with("-") ? "unknown option '" + arg + "'"
+                                                    : "unexpected argument '" + arg + "'");
+        }
+        if (folder_chosen) return usage_error("give only one of --data-dir and --user-data");
+        folder_chosen = true;
+
+        if (user_data) {
+            start = user_data_dir(env);
+            if (start.ends()) return start;
+            continue;
+        }
+        std::string dir;
+        if (arg == "--data-dir") {
+            if (i + 1 == args.size()) return usage_error("option '--data-dir' needs a folder");
+            dir = args[++i];
+        } else {
+            dir = arg.substr(std::string_view("--data-dir=").size());
+        }
+        if (dir.empty()) return usage_error("option '--data-dir' needs a folder");
+        start.data_dir = current_dir / dir;  // an absolute DIR stays as it is
+    }
+    return start;
+}
+
+Start make_data_dir(Start start) {
+    if (start.ends()) return start;
+    std::error_code error;
+    std::filesystem::create_directories(start.data_dir, error);
+    if (!error && std::filesystem::is_directory(start.data_dir, error)) return start;
+    if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    return ending(1, std::string(program_name) + ": cannot make the data folder " + start.data_dir.string() +
+                         ": " + error.message() + "\n");
+}
+
+Start start_from_command_line(int argc, char** argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    std::error_code error;
+    std::filesystem::path here = std::filesystem::current_path(error);
+    Start start = make_data_dir(read_command_line(args, [](const char* name) { return std::getenv(name); }, here));
+    if (start.ends()) (start.exit_status == 0 ? std::cout : std::cerr) << start.message << std::flush;
+    return start;
+}
+
+}  // namespace duo
