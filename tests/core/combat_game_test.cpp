@@ -3,6 +3,7 @@
 // skip, the game over and Play Again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -427,6 +428,31 @@ TEST_F(CombatGame, SkipRevealsTheAnswerAndItsWorkedSolution) {
         click_start();
         EXPECT_EQ(b.Problem_number_label.caption, "Problem  2");
     }
+}
+
+// After a skip during a steal the failed player's grey labels stay where
+// the worked solution is written: the solution's lines lie above them.
+TEST_F(CombatGame, TheWorkedSolutionReadsOverTheLabelsThatStayAfterASkip) {
+    struct Stacking : ElementVisitor {
+        std::vector<std::string> names;
+        void add(const Element& e) { if (e.visible) names.push_back(e.object_name()); }
+        void visit(Label& e) override { add(e); }
+        void visit(Picture& e) override { add(e); }
+        void visit(Shape& e) override { add(e); }
+        void visit(CheckBox& e) override { add(e); }
+        void visit(Button& e) override { add(e); }
+        void visit(TextBox& e) override { add(e); }
+    };
+    start(calculate_value);
+    play("Q wrong +3 skip +0.1");
+    Stacking stack;
+    board().for_each_element(stack);
+    auto place = [&](const char* name) {
+        return std::find(stack.names.begin(), stack.names.end(), name) - stack.names.begin();
+    };
+    ASSERT_LT(place("q_player_score_label"), static_cast<long>(stack.names.size()));
+    EXPECT_LT(place("q_player_label"), place("correct_step_label_0"));
+    EXPECT_LT(place("q_player_score_label"), place("correct_step_label_0"));
 }
 
 TEST_F(CombatGame, SkippingEveryProblemNeverEndsTheGame) {
