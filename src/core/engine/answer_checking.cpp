@@ -91,7 +91,7 @@ void Board::puzzle_square_click(int i) {
         return;
     }
     // Wrong answer.
-    combat_answer_wrong();
+    combat_answer_wrong(i);
     mark_wrong_answer();
     Picture& cross = b.Big_red_X(i - 23);
     cross.move(square.left, square.top - 4);
@@ -137,7 +137,9 @@ void Board::reveal_answer(int clicked) {
 
 void Board::function_choice_click(int c) {
     BoardScreen& b = screen;
-    if (!state.problem_running || start_button_visible()) return;
+    // A disabled choice takes no answer: in Combat only the player who buzzed in may answer.
+    const CheckBox& box = b.function_choice_command[c];
+    if (!state.problem_running || start_button_visible() || !box.enabled || !box.visible) return;
     play_click_sound(settings, platform);
     if (b.function_choice_label[c].caption == state.correct_formula_text) {
         b.X_label.visible = false;
@@ -172,7 +174,7 @@ void Board::function_choice_click(int c) {
         b.function_choice_command[c].enabled = false;
         b.function_choice_label[c].fore = grey;
     }
-    combat_answer_wrong();
+    combat_answer_wrong(-1);
     mark_wrong_answer();
     if (settings.combat_game) return;
     for (int k = 1; k <= 4; ++k) {
@@ -216,11 +218,5 @@ void Board::wrong_feedback_step() {
     if (settings.combat_game && settings.way_to_play == figure_formula) b.formula_label.visible = false;
     show_worked_steps(settings, state, screen);
 }
-
-// Combat scoring comes with the two-player game; a one-player game has none.
-void Board::combat_answer_right() {}
-void Board::combat_answer_wrong() {}
-
-void Board::key_press(char) {}
 
 }  // namespace duo

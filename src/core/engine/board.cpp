@@ -198,11 +198,6 @@ void Board::timer2_tick() {
     game_over_countdown();
 }
 
-// The two-player game's clocks come with Combat; a one-player game has none.
-bool Board::combat_steal_clock() { return false; }
-bool Board::combat_clocks_idle() const { return true; }
-void Board::combat_answer_clocks() {}
-
 void Board::close() {
     // The close box asks first, unless the board is on its way out already.
     if (!state.reloading_form) requests.ask_quit(false);
@@ -265,6 +260,11 @@ void Board::handle(const Event& e) {
     if (e.element == "function_choice_command" && e.index >= 0 && e.index <= 4 && e.kind == K::click)
         return function_choice_click(e.index);
     if (e.kind == K::key_press) return key_press(e.key);
+    if (e.kind != K::click) return;
+    if (e.element == "skip_problem_command") return skip_problem_click();
+    for (const char* n : {"q_player_label", "p_player_label", "q_player_score_label", "p_player_score_label",
+                          "q_combat_instructions_label", "p_combat_instructions_label"})
+        if (e.element == n) return combat_label_click();
 }
 
 }  // namespace duo

@@ -31,6 +31,8 @@ public:
     void puzzle_square_mouse_up(int index);
     void function_choice_click(int index);
     void key_press(char key);
+    void combat_label_click();  // a player's label, score label or prompt
+    void skip_problem_click();
     void menu_click(std::string_view name, int index);
     void timer1_tick();
     void timer2_tick();
@@ -47,6 +49,9 @@ public:
 
     bool start_button_visible() const;
     void show_start_button(const std::string& caption);
+    // Frames the answer square that shows the right answer and hides the
+    // other answer squares but `clicked`; offers the next problem.
+    void reveal_answer(int clicked);
 
 private:
     void load();
@@ -54,11 +59,10 @@ private:
     // Answers.
     void hide_answer_square(int j);
     void mark_wrong_answer();
-    void reveal_answer(int clicked);
     void correct_feedback_step();
     void wrong_feedback_step();
     void combat_answer_right();
-    void combat_answer_wrong();
+    void combat_answer_wrong(int clicked);  // clicked: the square, or -1 for a formula choice
     // The problem clock.
     void end_problem(double t);
     void game_over();

@@ -197,7 +197,9 @@ BoardScreen::BoardScreen() {
         s->filled = false;
         s->border = green;
         s->border_width = 10;
-        s->width = 110;
+        // The frame is drawn around this rectangle: as wide as the player's
+        // label, 4 pixels above and below it.
+        s->width = 102;
         s->height = 84;
         s->visible = false;
     }
@@ -215,6 +217,8 @@ BoardScreen::BoardScreen() {
     };
     q_player_label = player_label("q_player_label", "Q Player", 76, 13.5);
     p_player_label = player_label("p_player_label", "P Player", 76, 13.5);
+    // The name stands at the top, above the score label that covers the lower half.
+    q_player_label.word_wrap = p_player_label.word_wrap = true;
     q_player_score_label = player_label("q_player_score_label", "Score 0", 24, 12);
     p_player_score_label = player_label("p_player_score_label", "Score 0", 24, 12);
     q_combat_instructions_label = player_label(
@@ -233,8 +237,10 @@ BoardScreen::BoardScreen() {
     combat_answer_explanation = text_label(
         "combat_answer_explanation",
         "The correct answer is shown above.  Please click on the next problem button.", black, 12, false);
-    combat_answer_explanation.width = 600;
-    combat_answer_explanation.height = 22;
+    // Two lines under the revealed formula, within the board.
+    combat_answer_explanation.width = 400;
+    combat_answer_explanation.height = 40;
+    combat_answer_explanation.word_wrap = true;
     combat_answer_explanation.visible = false;
 
     name(puzzle_square_yellow, "puzzle_square_yellow");

@@ -85,7 +85,6 @@ struct BoardScreen {
         f(instruction_label);
         for (auto& e : function_choice_command) f(e);
         for (auto& e : function_choice_label) f(e);
-        for (auto& e : correct_step_label) f(e);
         f(start_dark); f(start_image); f(start_label);
         f(game_level_label); f(Problem_number_label); f(average_score_label);
         f(time_bonus); f(score_label); f(total_game_score_label);
@@ -94,6 +93,8 @@ struct BoardScreen {
         f(q_combat_instructions_label); f(p_combat_instructions_label);
         f(skip_problem_command);
         f(combat_answer_explanation);
+        // The worked solution reads over a player's labels that stay after a skip.
+        for (auto& e : correct_step_label) f(e);
         f(puzzle_square_yellow); f(puzzle_square_yellow_combat);
         for (auto& e : big_red_x) f(e);
         f(correct_image); f(incorrect_image);

@@ -33,6 +33,10 @@ struct GameState {
     int combat_tries = 0;
     bool p_buzzed = false, q_buzzed = false;
     bool second_chance_open = false;
+    double answer_start_time = 0;  // monotonic seconds
+    int answer_elapsed = 0;
+    double steal_start_time = 0;  // monotonic seconds
+    int steal_elapsed = 0;
     int p_score = 0, q_score = 0;
     int feedback_ticks = 0;
     int answer_time_limit = 0;

@@ -8,11 +8,6 @@
 
 namespace duo {
 
-namespace {
-// Nearest whole number, a half going to the even neighbour.
-int round_half_even(double v) { return static_cast<int>(std::nearbyint(v)); }
-}  // namespace
-
 void Board::timer1_tick() {
     BoardScreen& b = screen;
     // 1.

@@ -1,6 +1,7 @@
 // The settings of the whole run and the game numbers.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ std::string window_caption(int game_number);
 // Numbers written into texts: plain ("2", "-2") or space-signed (" 2", " 0", "-2").
 std::string plain(long v);
 std::string space_signed(long v);
+
+// The nearest whole number, a half going to the even neighbour.
+inline int round_half_even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // 16-bit addition that stops at the limits instead of wrapping.
 std::int16_t saturating_add(std::int16_t a, int b);

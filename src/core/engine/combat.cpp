@@ -1,0 +1,243 @@
+// The two-player game: Q and P buzz in with their keys, the first gets a few
+// seconds to answer on the board, a right answer wins a point, a wrong answer
+// or a time-out loses one and opens a steal window for the other player.
+#include "engine/combat.h"
+
+#include <optional>
+
+#include "engine/worked_steps.h"
+#include "engine/sounds.h"
+
+namespace duo {
+
+namespace combat {
+
+Player player(Board& board, Side side) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    if (side == Side::q)
+        return {"Q", g.q_buzzed, g.q_score, b.q_player_label, b.q_player_score_label, b.q_combat_instructions_label,
+                b.q_player_border_shape, b.time_bonus, "Q's Score  "};
+    return {"P", g.p_buzzed, g.p_score, b.p_player_label, b.p_player_score_label, b.p_combat_instructions_label,
+            b.p_player_border_shape, b.total_game_score_label, "P's Score  "};
+}
+
+void set_labels_back(Player& player, Rgb back) {
+    player.label.back = back;
+    player.score_label.back = back;
+}
+
+void set_answers_open(BoardScreen& b, bool open) {
+    for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = open ? Pointer::hand : Pointer::no_drop;
+    for (CheckBox& box : b.function_choice_command) box.enabled = open;
+}
+
+bool stop_waiting_for(BoardScreen& b, Player& player) {
+    if (!player.prompt.visible) return false;
+    player.prompt.visible = false;
+    player.border.visible = false;
+    set_answers_open(b, false);
+    return true;
+}
+
+void offer_next_problem(Board& board) {
+    BoardScreen& b = board.screen;
+    b.instruction_label.transparent = true;
+    b.instruction_label.caption = "Please click on next problem button.";
+    board.show_start_button("Next Problem");
+    b.X_label.visible = false;
+    b.Y_label.visible = false;
+}
+
+void reveal_right_answer(Board& board, int clicked, bool explain) {
+    BoardScreen& b = board.screen;
+    if (board.settings.way_to_play != choose_formula) {
+        board.reveal_answer(clicked);
+        return;
+    }
+    Label& first = b.function_choice_label[0];
+    first.caption = board.state.correct_formula_text;
+    first.fore = red;
+    b.function_choice_command[0].visible = false;
+    for (int k = 1; k <= 4; ++k) {
+        b.function_choice_label[k].visible = false;
+        b.function_choice_command[k].visible = false;
+    }
+    b.X_label.visible = false;
+    b.Y_label.visible = false;
+    b.z_label.visible = false;
+    if (explain) b.combat_answer_explanation.visible = true;
+}
+
+namespace {
+
+void write_points(Player& player, int change) {
+    player.points = saturating_add(static_cast<std::int16_t>(player.points), change);
+    player.score_label.caption = "Score " + plain(player.points);
+    player.status.caption = player.status_prefix + plain(player.points);
+}
+
+void hide_player_labels(BoardScreen& b) {
+    for (Label* l : {&b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label})
+        l->visible = false;
+}
+
+std::string time_left(const GameState& g) { return "Time Left " + plain(g.answer_time_limit - g.answer_elapsed); }
+
+void buzz_in(Board& board, Side side) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    Player me = player(board, side);
+    Player them = player(board, other(side));
+    if (me.buzzed || me.label.back == locked_out_grey || !me.label.visible) return;
+    // The buzzers close before any other key is seen.
+    b.skip_problem_command.visible = false;
+    g.second_chance_open = false;
+    set_buzzers(b, false);
+    ++g.combat_tries;
+    me.buzzed = true;
+    g.answer_start_time = board.platform.monotonic_seconds();
+    g.answer_elapsed = 0;
+    them.buzzed = false;
+    b.average_score_label.caption = time_left(g);
+    b.average_score_label.visible = true;
+    // A wrong-answer banner still up from the other player's answer goes, so
+    // that its countdown cannot reveal the answer while this player answers.
+    if (b.incorrect_image.visible) {
+        b.incorrect_image.visible = false;
+        g.feedback_ticks = 0;
+    }
+    me.border.visible = true;
+    set_labels_back(them, locked_out_grey);
+    b.instruction_label.caption = std::string("Player ") + me.name + " please click on the correct answer.";
+    b.instruction_label.visible = true;
+    b.q_combat_instructions_label.visible = false;
+    b.p_combat_instructions_label.visible = false;
+    set_answers_open(b, true);
+}
+
+// The answering player loses a point, after a wrong answer (`clicked`: the
+// square, or -1 for a formula choice) or a time-out.
+void lose_point(Board& board, Side side, int clicked, bool timed_out) {
+    BoardScreen& b = board.screen;
+    GameState& g = board.state;
+    Player x = player(board, side);
+    Player y = player(board, other(side));
+    x.buzzed = false;
+    x.border.visible = false;
+    write_points(x, -1);
+    set_answers_open(b, false);
+    set_labels_back(x, locked_out_grey);
+    b.skip_problem_command.visible = false;
+    if (g.combat_tries == 1) {
+        // The other player may steal the problem.
+        b.skip_problem_command.visible = true;
+        y.prompt.visible = true;
+        g.second_chance_open = true;
+        g.steal_start_time = board.platform.monotonic_seconds();
+        g.steal_elapsed = 0;
+        set_labels_back(y, black);
+        set_buzzers(b, true);
+        return;
+    }
+    // Both have failed: the problem is closed.
+    hide_player_labels(b);
+    if (board.settings.way_to_play == choose_formula) {
+        sound_beep(board.settings, board.platform);
+        // After a wrong choice the right formula follows the banner.
+        if (timed_out) reveal_right_answer(board, -1, true);
+    } else {
+        reveal_right_answer(board, timed_out ? -1 : clicked, false);  // beeps as it frames the square
+    }
+    offer_next_problem(board);
+    b.skip_problem_command.visible = false;
+    b.q_combat_instructions_label.visible = false;
+    b.p_combat_instructions_label.visible = false;
+    if (timed_out) show_worked_steps(board.settings, g, b);
+}
+
+void answer_clock(Board& board, Side side) {
+    GameState& g = board.state;
+    Player me = player(board, side);
+    if (!me.buzzed) return;
+    g.answer_elapsed = round_half_even(board.platform.monotonic_seconds() - g.answer_start_time);
+    if (g.answer_elapsed > g.answer_time_limit) {
+        board.screen.instruction_label.caption =
+            std::string("Sorry, Player ") + me.name + ", you took too long to answer.";
+        lose_point(board, side, -1, true);
+    }
+    // On the time-out tick too: the negative number stands until the next tick.
+    board.screen.average_score_label.caption = time_left(g);
+}
+
+std::optional<Side> answering(const GameState& g) {
+    if (g.q_buzzed) return Side::q;
+    if (g.p_buzzed) return Side::p;
+    return std::nullopt;
+}
+
+}  // namespace
+
+}  // namespace combat
+
+using namespace combat;
+
+void Board::key_press(char key) {
+    if (!settings.combat_game || !screen.q_player_label.visible || !buzzers_open(screen)) return;
+    if (key == 'q' || key == 'Q') buzz_in(*this, Side::q);
+    if (key == 'p' || key == 'P') buzz_in(*this, Side::p);
+}
+
+void Board::combat_label_click() {
+    // The players answer with their keys; a click only beeps.
+    sound_beep(settings, platform);
+}
+
+void Board::combat_answer_right() {
+    const std::optional<Side> side = answering(state);
+    if (!side) return;
+    Player me = player(*this, *side);
+    write_points(me, +1);
+    me.buzzed = false;
+}
+
+void Board::combat_answer_wrong(int clicked) {
+    if (const std::optional<Side> side = answering(state)) lose_point(*this, *side, clicked, false);
+}
+
+void Board::combat_answer_clocks() {
+    if (settings.combat_game && !answering(state)) screen.average_score_label.visible = false;
+    answer_clock(*this, Side::q);
+    answer_clock(*this, Side::p);
+}
+
+bool Board::combat_steal_clock() {
+    BoardScreen& b = screen;
+    GameState& g = state;
+    if (!g.second_chance_open) return false;
+    g.steal_elapsed = round_half_even(platform.monotonic_seconds() - g.steal_start_time);
+    b.average_score_label.caption = "Steal Time " + plain(g.steal_time_limit - g.steal_elapsed);
+    b.average_score_label.visible = true;
+    if (g.steal_elapsed <= g.steal_time_limit) return true;
+    // The steal time is up: nobody's points change.
+    g.second_chance_open = false;
+    b.skip_problem_command.visible = false;
+    for (Side side : {Side::q, Side::p}) {
+        Player pl = player(*this, side);
+        stop_waiting_for(b, pl);
+    }
+    hide_player_labels(b);
+    offer_next_problem(*this);
+    reveal_right_answer(*this, -1, true);
+    show_worked_steps(settings, g, b);
+    return true;
+}
+
+bool Board::combat_clocks_idle() const {
+    // Until the label of a clock that has stopped is hidden, the clock still
+    // has a tick to do.
+    return !state.second_chance_open && !state.q_buzzed && !state.p_buzzed &&
+           !(settings.combat_game && screen.average_score_label.visible);
+}
+
+}  // namespace duo
