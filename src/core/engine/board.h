@@ -32,6 +32,8 @@ public:
     void function_choice_click(int index);
     void key_press(char key);
     void menu_click(std::string_view name, int index);
+    // Playing from the keyboard: each key does what the click it stands for does.
+    void key_down(Key key);
     void timer1_tick();
     void timer2_tick();
     void close();
