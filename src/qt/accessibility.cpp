@@ -50,14 +50,14 @@ public:
     }
 };
 
-class Surface final : public Container {
+class SurfaceInterface final : public Container {
 public:
-    explicit Surface(QWidget* w) : Container(w, QAccessible::Client) {}
+    explicit SurfaceInterface(QWidget* w) : Container(w, QAccessible::Client) {}
 };
 
-class Element final : public Container {
+class ElementInterface final : public Container {
 public:
-    explicit Element(QWidget* w) : Container(w) {}
+    explicit ElementInterface(QWidget* w) : Container(w) {}
 
     QAccessible::Role role() const override {
         const AccessibleElement* e = element_of(object());
@@ -81,8 +81,8 @@ public:
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    if (element_of(w)) return new Element(w);
-    if (w->property(surface_mark).toBool()) return new Surface(w);
+    if (element_of(w)) return new ElementInterface(w);
+    if (w->property(surface_mark).toBool()) return new SurfaceInterface(w);
     return nullptr;
 }
 
@@ -99,7 +99,7 @@ void make_accessible_surface(QWidget* surface) {
     // An interface made for it before the mark would list the decoration:
     // it is dropped, and the next question makes the right one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(surface);
-    if (made && !dynamic_cast<Surface*>(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (made && !dynamic_cast<SurfaceInterface*>(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 }  // namespace duo

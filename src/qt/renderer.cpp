@@ -1,7 +1,5 @@
 #include "renderer.h"
 
-#include "accessibility.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCursor>
@@ -18,6 +16,8 @@
 #include <QSignalBlocker>
 #include <map>
 #include <tuple>
+
+#include "accessibility.h"
 
 namespace duo {
 
@@ -478,8 +478,8 @@ private:
         w.setGeometry(e.left - pad, e.top, width + 2 * pad, height);
         w.inner = QRect(pad, 0, width, height);
         w.setProperty("elementRect", QRect(e.left, e.top, width, height));
-        // A centred text fits with a pixel clear of each side.
-        w.drawn_font = centred ? fitted_font(w.font, qstr(e.caption), width - 2) : w.font;
+        // A centred line of text fits with a pixel clear of each side.
+        w.drawn_font = centred && !e.word_wrap ? fitted_font(w.font, qstr(e.caption), width - 2) : w.font;
         w.setProperty("drawnPixelSize", w.drawn_font.pixelSize());
     }
 
@@ -505,8 +505,8 @@ Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::
 QFont fitted_font(const QFont& designed, const QString& text, int width) {
     // Wider than its room: the largest smaller size that fits, down to 70 %
     // of the designed size; beyond that the text overflows evenly.
-    if (QFontMetrics(designed).horizontalAdvance(text) <= width) return designed;
     const int designed_px = designed.pixelSize();
+    if (designed_px <= 0 || QFontMetrics(designed).horizontalAdvance(text) <= width) return designed;
     const int smallest = (designed_px * 7 + 9) / 10;
     QFont f = designed;
     for (int px = designed_px - 1; px > smallest; --px) {
