@@ -3,13 +3,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
+
+#include "access_keys.h"
 
 namespace duo {
 
 namespace {
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
+
+// The keys a screen reads by name; with Ctrl, Alt or Meta they are other keys.
+Key named_key(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Key::other;
+    switch (e.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Key::enter;
+        case Qt::Key_Space: return Key::space;
+        case Qt::Key_1: return Key::digit_1;
+        case Qt::Key_2: return Key::digit_2;
+        case Qt::Key_3: return Key::digit_3;
+        case Qt::Key_4: return Key::digit_4;
+        case Qt::Key_5: return Key::digit_5;
+        default: return Key::other;
+    }
+}
 }  // namespace
 
 MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
@@ -18,6 +38,9 @@ MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("client_area"));
     surface_->setAutoFillBackground(true);
+    // The board keeps the keys unless a control takes them; a click on it
+    // gives them back.
+    surface_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(surface_);
     renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
     timer_.setTimerType(Qt::CoarseTimer);
@@ -25,6 +48,11 @@ MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
     slow_timer_.setTimerType(Qt::CoarseTimer);
     connect(&slow_timer_, &QTimer::timeout, this, [this] { tick(500); });
     after_event = [this] { sync(); };
+    // F10 opens the menu bar, as on most desktops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && a->isEnabled()) return menuBar()->setActiveAction(a);
+    });
     sync();
 }
 
@@ -78,6 +106,7 @@ void MainWindow::sync() {
         for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
         renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
         menu_shown_ = MenuBar{};
+        surface_->setFocus(Qt::OtherFocusReason);
     }
     if (new_screen || w.caption != window_shown_.caption) setWindowTitle(qstr(w.caption));
     if (new_screen || w.back != window_shown_.back) {
@@ -171,12 +200,15 @@ void MainWindow::add_items(QWidget* container, const std::vector<MenuItem>& item
 void MainWindow::sync_menu(const MenuBar& bar, bool all) {
     std::function<void(const std::vector<MenuItem>&, const std::vector<MenuItem>&)> apply =
         [&](const auto& now, const auto& shown) {
+            std::vector<std::string> captions;
+            for (const MenuItem& item : now) captions.push_back(item.caption);
+            const std::vector<QString> texts = with_access_keys(captions);
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const MenuItem& item = now[i];
                 const MenuItem& old = shown[i];
                 QAction* a = actions_.at(item.object_name());
                 const QSignalBlocker block(a);
-                if (all || item.caption != old.caption) a->setText(qstr(item.caption));
+                if (all || a->text() != texts[i]) a->setText(texts[i]);
                 if (all || item.enabled != old.enabled) a->setEnabled(item.enabled);
                 if (all || item.visible != old.visible) a->setVisible(item.visible);
                 if (all || item.checked != old.checked) {
@@ -210,6 +242,15 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (const Key key = named_key(*e); key != Key::other) {
+        // Held down, a key presses once.
+        if (e->isAutoRepeat()) return;
+        Event ev;
+        ev.kind = Event::Kind::key_down;
+        ev.code = key;
+        send(ev);
+        return;
+    }
     const QString text = e->text();
     if (text.size() == 1 && text[0].unicode() < 128) {
         Event ev;

@@ -17,6 +17,8 @@
 #include <map>
 #include <tuple>
 
+#include "accessibility.h"
+
 namespace duo {
 
 namespace {
@@ -51,13 +53,20 @@ constexpr int overflow_pad = 12;
 
 // Mouse handling shared by the drawn elements: press, moves while pressed
 // (relative to the element, even outside it), release, and a click when the
-// release is over the element.
-class ElementWidget : public QWidget {
+// release is over the element. A screen reader's press is a click.
+class ElementWidget : public QWidget, public AccessibleElement {
 public:
     ElementWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
         : QWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {}
 
     QRect inner;  // the element's own rectangle inside the widget
+
+    void press() override {
+        Event ev;
+        ev.element = name_;
+        ev.index = index_;
+        send_(ev);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -101,12 +110,13 @@ public:
     using ElementWidget::ElementWidget;
     Label label;
     QFont font;
+    QFont drawn_font;  // the font, or a smaller size of it that fits the text
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!label.transparent) p.fillRect(inner, color(label.back));
-        p.setFont(font);
+        p.setFont(drawn_font);
         p.setPen(color(label.fore));
         int flags = Qt::AlignVCenter;
         if (label.align == Align::center) flags = Qt::AlignCenter;
@@ -194,6 +204,19 @@ private:
     Renderer::Send send_;
 };
 
+// A drawn element's role and name for screen readers.
+void set_access(ElementWidget& w, const Element& e, bool shows_text) {
+    switch (e.role) {
+        case Role::button: w.access_role = QAccessible::Button; break;
+        case Role::decoration: w.access_role = QAccessible::NoRole; break;
+        case Role::automatic:
+            w.access_role = shows_text ? QAccessible::StaticText
+                                       : e.description.empty() ? QAccessible::NoRole : QAccessible::Graphic;
+            break;
+    }
+    w.access_hidden = w.access_role == QAccessible::NoRole;
+}
+
 void set_back(QWidget* w, Rgb back) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, color(back));
@@ -230,6 +253,7 @@ public:
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
             w->update();
         }
+        if (entry.fresh || old.role != e.role) set_access(*w, e, true);
         finish(entry, w, e, old);
     }
 
@@ -241,7 +265,10 @@ public:
             w->picture = e;
             w->update();
         }
-        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || old.description != e.description || old.role != e.role) {
+            w->setAccessibleName(qstr(e.description));
+            set_access(*w, e, false);
+        }
         if (entry.fresh || geometry_changed(old, e)) {
             w->setGeometry(e.left, e.top, e.width, e.height);
             w->inner = QRect(0, 0, e.width, e.height);
@@ -257,6 +284,10 @@ public:
             old.border_width != e.border_width) {
             w->shape = e;
             w->update();
+        }
+        if (entry.fresh || old.description != e.description || old.role != e.role) {
+            w->setAccessibleName(qstr(e.description));
+            set_access(*w, e, false);
         }
         if (entry.fresh || geometry_changed(old, e)) {
             // A frame is drawn around its element's rectangle, so that the
@@ -442,10 +473,14 @@ private:
             width = fm.horizontalAdvance(qstr(e.caption)) + 2;
             height = fm.height();
         }
-        const int pad = e.align == Align::center ? overflow_pad : 0;
+        const bool centred = e.align == Align::center;
+        const int pad = centred ? overflow_pad : 0;
         w.setGeometry(e.left - pad, e.top, width + 2 * pad, height);
         w.inner = QRect(pad, 0, width, height);
         w.setProperty("elementRect", QRect(e.left, e.top, width, height));
+        // A centred line of text fits with a pixel clear of each side.
+        w.drawn_font = centred && !e.word_wrap ? fitted_font(w.font, qstr(e.caption), width - 2) : w.font;
+        w.setProperty("drawnPixelSize", w.drawn_font.pixelSize());
     }
 
     // What every element has, then the element becomes the last one applied.
@@ -463,7 +498,24 @@ private:
     std::size_t cursor_ = 0;
 };
 
-Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::move(send)) {}
+Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::move(send)) {
+    make_accessible_surface(surface_);
+}
+
+QFont fitted_font(const QFont& designed, const QString& text, int width) {
+    // Wider than its room: the largest smaller size that fits, down to 70 %
+    // of the designed size; beyond that the text overflows evenly.
+    const int designed_px = designed.pixelSize();
+    if (designed_px <= 0 || QFontMetrics(designed).horizontalAdvance(text) <= width) return designed;
+    const int smallest = (designed_px * 7 + 9) / 10;
+    QFont f = designed;
+    for (int px = designed_px - 1; px > smallest; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= width) return f;
+    }
+    f.setPixelSize(smallest);
+    return f;
+}
 
 Renderer::~Renderer() = default;
 

@@ -36,6 +36,11 @@ private:
     std::vector<Entry*> sequence_;  // declaration order, back to front
 };
 
+// The font a centred text is drawn in: `designed`, or when the text is wider
+// than `width` pixels the largest smaller size of it that fits, never below
+// 70 % of the designed size.
+QFont fitted_font(const QFont& designed, const QString& text, int width);
+
 // Pictures of the program's media, by name ("start_button").
 class Media {
 public:

@@ -112,7 +112,8 @@ TEST(ProblemView, EachWayToPlayShowsACompleteProblem) {
         {101, 0, "problem_practice_calculate.png"}, {104, 2, "problem_practice_figure.png"},
         {210, 0, "problem_level9_calculate.png"},   {210, 1, "problem_level9_choose.png"},
         {210, 2, "problem_level9_figure.png"},      {222, 1, "problem_level21_choose.png"},
-        {222, 2, "problem_level21_figure.png"},
+        {222, 2, "problem_level21_figure.png"},      {120, 0, "problem_function20_calculate.png"},
+        {120, 2, "problem_function20_figure.png"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -204,8 +204,11 @@ void Board::close() {
 }
 
 void Board::for_each_element(ElementVisitor& v) {
-    // The start button is read out by its caption.
+    // The start button is read out by its caption, a formula check box by
+    // the formula beside it.
     screen.start_image.description = screen.start_label.caption;
+    for (int k = 0; k < 5; ++k)
+        screen.function_choice_command[k].description = screen.function_choice_label[k].caption;
     screen.each(Forward<ElementVisitor>{v});
 }
 
@@ -239,6 +242,7 @@ void Board::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::menu) return menu_click(e.element, e.index);
     if (e.kind == K::close) return close();
+    if (e.kind == K::key_down) return key_down(e.code);
     if (e.element == "start_image") {
         switch (e.kind) {
             case K::mouse_down: return start_image_mouse_down();

@@ -34,6 +34,8 @@ public:
     void combat_label_click();  // a player's label, score label or prompt
     void skip_problem_click();
     void menu_click(std::string_view name, int index);
+    // Playing from the keyboard: each key does what the click it stands for does.
+    void key_down(Key key);
     void timer1_tick();
     void timer2_tick();
     void close();

@@ -77,6 +77,7 @@ BoardScreen::BoardScreen() {
             sq.move(answer_left[i - 24], 166);
             sq.back = magenta;
             sq.fore = yellow;
+            sq.role = Role::button;
         }
     }
     // Only the first frame exists as designed; the load step creates the rest.
@@ -163,7 +164,9 @@ BoardScreen::BoardScreen() {
     start_image = picture("start_image", "start_button", 42, 42);
     start_image.move(34, 41);
     start_image.pointer = Pointer::hand;
+    start_image.role = Role::button;
     start_label = text_label("start_label", "start", yellow, 26.25, true);
+    start_label.role = Role::decoration;  // the button says it
     start_label.font.italic = true;
     start_label.align = Align::center;
     start_label.move(0, 0);
@@ -259,11 +262,14 @@ BoardScreen::BoardScreen() {
         x = picture("Big_red_X", "red_x", 36, 30, false);
         x.index = i + 1;
         x.move(answer_left[i], 166 - 4);
+        x.description = "red cross";
     }
     correct_image = picture("correct_image", "correct", 278, 72, false);
     correct_image.left = 196;
+    correct_image.description = "Correct!";
     incorrect_image = picture("incorrect_image", "incorrect", 250, 36, false);
     incorrect_image.left = 196;
+    incorrect_image.description = "Incorrect";
 
     for (int i = 0; i < 3; ++i) {
         TextBox& t = initial_instructions_textbox[i];

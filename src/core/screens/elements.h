@@ -26,6 +26,15 @@ inline constexpr Rgb magenta{255, 0, 255};
 enum class Pointer { normal, hand, no_drop, hourglass };
 enum class Align { left, center, right };
 
+// What a drawn element (label, picture, shape) is to a screen reader; the
+// controls (check boxes, buttons, text boxes, lists) say it themselves.
+// `automatic`: a label is text; a picture or shape is an image named by its
+// description, and decoration when it has none. `button`: it takes clicks and
+// is named by its description or caption. `decoration`: not read at all (a
+// frame, a panel, or a caption that its button already says); the elements a
+// decoration panel holds are read in its place.
+enum class Role { automatic, button, decoration };
+
 // What every element has. `name` and `index` identify it (index -1 for a
 // single element, 0.. for a member of an element array); `parent` names the
 // panel that holds it (empty: the window). Elements are declared back to
@@ -42,6 +51,7 @@ struct Element {
     // What a screen reader says for an element whose caption does not say it
     // (a picture, a button drawn as a picture).
     std::string description;
+    Role role = Role::automatic;
 
     // "puzzle_square_24" for array members, "start_label" otherwise.
     std::string object_name() const {

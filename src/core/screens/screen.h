@@ -19,19 +19,25 @@ struct Window {
     friend bool operator==(const Window&, const Window&) = default;
 };
 
+// The keys a screen reads by what they are rather than by the character they
+// type: Enter and Space work buttons, the digit keys pick one of five choices.
+enum class Key { other, enter, space, digit_1, digit_2, digit_3, digit_4, digit_5 };
+
 struct Event {
     // key_press with an element: a key typed in that control (Enter is '\r');
     // without one: a key the window previews. text_change and
     // selection_change carry the control's new text or selected index.
+    // key_down: one of the named keys, when no control of the screen took it.
     enum class Kind {
         click, double_click, mouse_down, mouse_move, mouse_up, menu, key_press, close,
-        text_change, selection_change
+        text_change, selection_change, key_down
     };
     Kind kind = Kind::click;
     std::string element;  // element or menu item name
     int index = -1;
     int x = 0, y = 0;     // mouse position relative to the element
     char key = 0;
+    Key code = Key::other;  // key_down: the key
     std::string text;     // text_change: the new text
     int selected = -1;    // selection_change: the new selection
 };

@@ -1,0 +1,183 @@
+// The board as a screen reader meets it: every element that shows something
+// has a role and a name, decoration is left out of the tree, and the start
+// button and the answer squares are worked through their press action.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+#include "engine/board.h"
+#include "shell/app.h"
+#include "main_window.h"
+#include "qt_platform.h"
+
+namespace duo {
+namespace {
+
+QString role_name(QAccessible::Role r) {
+    switch (r) {
+        case QAccessible::Button: return QStringLiteral("button");
+        case QAccessible::StaticText: return QStringLiteral("text");
+        case QAccessible::Graphic: return QStringLiteral("picture");
+        case QAccessible::CheckBox: return QStringLiteral("check box");
+        case QAccessible::EditableText: return QStringLiteral("text box");
+        default: return QStringLiteral("role %1").arg(int(r));
+    }
+}
+
+// "role 'name' actions" of every element reachable from the window, by
+// object name; every child must name its parent as its parent.
+struct Tree {
+    std::map<QString, QString> lines;
+    std::vector<QString> wrong_parents;
+
+    explicit Tree(QWidget* window) { walk(QAccessible::queryAccessibleInterface(window)); }
+    void walk(QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child) continue;
+            if (child->parent() != node) wrong_parents.push_back(child->object()->objectName());
+            QString line = role_name(child->role()) + " '" + child->text(QAccessible::Name) + "'";
+            if (QAccessibleActionInterface* a = child->actionInterface())
+                for (const QString& action : a->actionNames()) line += " " + action;
+            lines[child->object()->objectName()] = line;
+            walk(child);
+        }
+    }
+    std::string operator[](const QString& name) const {
+        auto it = lines.find(name);
+        return it == lines.end() ? "not in the tree" : it->second.toStdString();
+    }
+};
+
+struct BoardForReader : ::testing::Test {
+    QTemporaryDir dir;
+    QtPlatform platform{dir.path().toStdString()};
+    SilentSound silent;
+    App app{platform, ScreenId::board};
+    std::unique_ptr<MainWindow> window;
+
+    void load(int game, int way, bool combat) {
+        platform.set_sound(&silent);
+        app.settings.game_number = static_cast<std::int16_t>(game);
+        app.settings.way_to_play = way;
+        app.settings.combat_game = combat;
+        app.reload_board();
+        app.tick(0);
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+    }
+    QAccessibleInterface* reader(const char* name) {
+        return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    void press(const char* name) {
+        QAccessibleInterface* e = reader(name);
+        ASSERT_NE(e, nullptr) << name;
+        ASSERT_NE(e->actionInterface(), nullptr) << name;
+        e->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    const BoardScreen& screen() { return app.board()->screen; }
+    QString caption(const Label& l) { return QString::fromStdString(l.caption); }
+};
+
+TEST_F(BoardForReader, TheWaitingBoard) {
+    load(101, calculate_value, false);
+    const Tree tree(window.get());
+    const std::pair<const char*, std::string> rows[] = {
+        {"start_image", "button 'start' Press"},
+        {"instruction_label", "text 'Click on the start button to begin.'"},
+        {"game_level_label", "text 'Level 1'"},
+        {"correct_image", "picture 'Correct!'"},
+        {"incorrect_image", "picture 'Incorrect'"},
+        {"Big_red_X_3", "picture 'red cross'"},
+        {"skip_problem_command", "button 'Skip Problem' Press SetFocus"},
+        {"solutions_label", "text 'SOLUTIONS'"},
+        {"advanced_game_over_label", "text 'Game Over '"},
+        // Decoration, and the caption its button says.
+        {"start_label", "not in the tree"},
+        {"start_background_panel", "not in the tree"},
+        {"start_dark", "not in the tree"},
+        {"status_bar_image", "not in the tree"},
+        {"puzzle_square_background_24", "not in the tree"},
+        {"xy_back_shape_0", "not in the tree"},
+        {"chalk_board", "not in the tree"},
+        {"advanced_game_over", "not in the tree"},
+        {"happy_face", "not in the tree"},
+    };
+    for (const auto& [name, line] : rows) EXPECT_EQ(tree[name], line) << name;
+    EXPECT_TRUE(tree.wrong_parents.empty()) << tree.wrong_parents.front().toStdString();
+}
+
+TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
+    struct Case {
+        const char* name;
+        int game, way;
+        bool combat;
+    };
+    const Case cases[] = {
+        {"calculate_value", 101, calculate_value, false},
+        {"choose_formula", 210, choose_formula, false},
+        {"figure_formula", 222, figure_formula, false},
+        {"combat", 204, calculate_value, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(c.game, c.way, c.combat);
+        press("start_image");
+        app.tick(100);
+        window->sync();
+        const Tree tree(window.get());
+        const BoardScreen& b = screen();
+        std::vector<std::pair<QString, QString>> rows = {
+            {"puzzle_square_3", "text '" + caption(b.puzzle_square[3]) + "'"},
+            {"puzzle_square_11", "text '" + caption(b.puzzle_square[11]) + "'"},
+            {"X_label", "text 'x ='"},
+            {"start_image", "button 'start' Press"},
+            {"puzzle_square_background_3", "not in the tree"},
+        };
+        if (c.way == choose_formula) {
+            for (int k = 0; k < 5; ++k) {
+                const QString formula = caption(b.function_choice_label[k]);
+                rows.push_back({QStringLiteral("function_choice_command_%1").arg(k), "check box '" + formula + "' Toggle SetFocus"});
+                rows.push_back({QStringLiteral("function_choice_label_%1").arg(k), "text '" + formula + "'"});
+            }
+        } else {
+            for (int j = 24; j <= 28; ++j)
+                rows.push_back({QStringLiteral("puzzle_square_%1").arg(j), "button '" + caption(b.puzzle_square[j]) + "' Press"});
+            rows.push_back({"Q_label", "text '?'"});
+            rows.push_back({"equal_sign_label", "text '='"});
+        }
+        if (c.way == figure_formula) {
+            const int q = app.board()->state.question_column;
+            rows.push_back({QStringLiteral("puzzle_square_%1").arg(q + 15), "text '?'"});
+        }
+        if (c.combat) {
+            rows.push_back({"q_player_label", "text 'Q Player'"});
+            rows.push_back({"p_player_score_label", "text 'Score 0'"});
+            rows.push_back({"q_combat_instructions_label", "text '" + caption(b.q_combat_instructions_label) + "'"});
+            rows.push_back({"q_player_border_shape", "not in the tree"});
+        }
+        for (const auto& [name, line] : rows) EXPECT_EQ(tree[name], line.toStdString()) << name.toStdString();
+        EXPECT_TRUE(tree.wrong_parents.empty());
+    }
+}
+
+TEST_F(BoardForReader, StartAndAnswerThroughThePressAction) {
+    load(101, calculate_value, false);
+    press("start_image");
+    EXPECT_EQ(app.board()->state.problem_count, 1);
+    EXPECT_TRUE(reader("start_image")->state().invisible);
+    QTest::qWait(250);  // the problem clock opens the answer squares
+    int right = 0;
+    for (int j = 24; j <= 28; ++j)
+        if (screen().puzzle_square[j].caption == std::to_string(app.board()->state.correct_answer)) right = j;
+    ASSERT_NE(right, 0);
+    press(QStringLiteral("puzzle_square_%1").arg(right).toLatin1().constData());
+    EXPECT_TRUE(screen().correct_image.visible);
+    EXPECT_FALSE(reader("correct_image")->state().invisible);
+}
+
+}  // namespace
+}  // namespace duo
