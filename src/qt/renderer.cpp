@@ -230,7 +230,12 @@ public:
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh) {
             w->setAutoFillBackground(true);
-            connect_click(w, e);
+            connect_click(w, e, [&entry](Event& ev, QAbstractButton* box) {
+                // Qt has ticked or unticked the box: the record says so, and
+                // the game is told in the same event.
+                ev.checked = box->isChecked();
+                std::get<CheckBox>(entry.last).checked = box->isChecked();
+            });
         }
         if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
         if (entry.fresh || old.checked != e.checked) w->setChecked(e.checked);
@@ -245,8 +250,7 @@ public:
         auto [entry, w] = get<QPushButton>(e);
         const Button& old = std::get<Button>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh)
-            connect_click(w, e);
+        if (entry.fresh) connect_click(w, e);
         if (entry.fresh || old.caption != e.caption) {
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));
@@ -286,14 +290,18 @@ public:
     }
 
 private:
-    // A check box or button sends its element's click when the player clicks it.
-    void connect_click(QAbstractButton* w, const Element& e) {
-        QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
-            Event ev;
-            ev.element = n;
-            ev.index = i;
-            send(ev);
-        });
+    // A check box or button sends its element's click when the player clicks
+    // it. `taken` first notes what the click changed in the widget by itself.
+    using Taken = std::function<void(Event&, QAbstractButton*)>;
+    void connect_click(QAbstractButton* w, const Element& e, Taken taken = {}) {
+        QObject::connect(w, &QAbstractButton::clicked, w,
+                         [send = r_.send_, n = e.name, i = e.index, w, taken = std::move(taken)] {
+                             Event ev;
+                             ev.element = n;
+                             ev.index = i;
+                             if (taken) taken(ev, w);
+                             send(ev);
+                         });
     }
 
     template <class W, class E>

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "players/data_file.h"
+#include "screens/player_changes.h"
 
 namespace duo {
 
@@ -36,6 +37,7 @@ void App::load_board() {
 void App::dispatch(const Event& event) {
     if (busy_ || finished_) return;
     busy_ = true;
+    take_player_changes(screen(), event);
     screen().handle(event);
     busy_ = false;
     run_requests();

@@ -2,6 +2,7 @@
 // bar, its timers, and one entry for the events a player causes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "screens/elements.h"
@@ -26,6 +27,10 @@ struct Event {
     int index = -1;
     int x = 0, y = 0;     // mouse position relative to the element
     char key = 0;
+    // State that the player's widget changed by itself before the event: a
+    // check box's tick after its click. The element takes it before the
+    // screen handles the event (take_player_changes).
+    std::optional<bool> checked;
 };
 
 class Screen {
