@@ -64,7 +64,9 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
         line.visible = true;
         shift = 1;
     }
-    const int family = state.family_code - 100;
+    // Functions are 1..21; any other code is no function (0), whatever its size.
+    const int code = state.family_code;
+    const int family = code > 100 && code <= 121 ? code - 100 : 0;
     StepPlan plan = common_plan(state);
     if (!plan_steps(family, column, state, plan)) return;
     steps::write_rows(steps::step_rows(family, kind == Explanation::formula_first), plan, shift,
