@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -6,10 +8,12 @@
 
 #include "main_window.h"
 #include "qt_platform.h"
+#include "quiet_log.h"
 #include "screens/app.h"
 #include "sound_loader.h"
 
 int main(int argc, char** argv) {
+    duo::quiet_qt_messages();
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
     std::thread fonts([] { FcInit(); });
@@ -29,5 +33,13 @@ int main(int argc, char** argv) {
     duo::MainWindow window(app);
     platform.set_dialog_parent(&window);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!sound.stop()) {
+        // A sound server that does not answer holds the sound thread, and
+        // the audio library's clean-up would wait for it. Every file is
+        // closed after each access: nothing is lost by ending here.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
