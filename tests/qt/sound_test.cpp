@@ -249,6 +249,18 @@ TEST(SoundPlayer, IsHeardOnARealSoundServer) {
         EXPECT_LE(heard.loud_seconds, c.max_loud_seconds);
         std::printf("[ sound    ] %s: peak %.3f, loud for %.2f s\n", c.what, heard.peak, heard.loud_seconds);
     }
+    {
+        SCOPED_TRACE("the game's sounds play on the sound thread, whole");
+        QTemporaryDir working;
+        SoundLoader loader(working.path().toStdString());
+        const Loudness heard = server.record([&] {
+            loader.play_wave("laserppt.wav");
+            run_events_for(1500);
+        });
+        EXPECT_GE(heard.peak, 0.3);
+        EXPECT_GE(heard.loud_seconds, 0.35);
+        EXPECT_TRUE(loader.stop());
+    }
     qunsetenv("PULSE_SERVER");
 }
 

@@ -228,7 +228,13 @@ std::string_view leading_text(const char* p, const char* end) {
 
 // ---------------------------------------------------------------- reading
 
+// The checked build reads in small, odd chunks, so that its tests and fuzz
+// runs cross chunk boundaries everywhere in a line.
+#ifdef DUO_READ_CHUNK_BYTES
+constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
+#else
 constexpr std::size_t chunk_bytes = 256 * 1024;
+#endif
 // Every record's line is far shorter than this (a name has at most
 // max_player_name_bytes). A longer line is damaged and is dropped without
 // being held in memory.
