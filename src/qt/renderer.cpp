@@ -230,11 +230,11 @@ public:
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh) {
             w->setAutoFillBackground(true);
-            connect_click(w, e, [&entry](Event& ev, QAbstractButton* box) {
+            connect_click(w, e, [record = &entry](Event& ev, QAbstractButton* box) {
                 // Qt has ticked or unticked the box: the record says so, and
                 // the game is told in the same event.
                 ev.checked = box->isChecked();
-                std::get<CheckBox>(entry.last).checked = box->isChecked();
+                std::get<CheckBox>(record->last).checked = box->isChecked();
             });
         }
         if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
