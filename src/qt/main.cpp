@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -6,6 +8,7 @@
 
 #include "main_window.h"
 #include "qt_platform.h"
+#include "quiet_log.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "sound_loader.h"
@@ -15,6 +18,7 @@ int main(int argc, char** argv) {
     // Help, the version and mistakes are printed before any window exists.
     const duo::Start start = duo::start_from_command_line(argc, argv);
     if (start.ends()) return start.exit_status;
+    duo::quiet_qt_messages();
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
     std::thread fonts([] { FcInit(); });
@@ -36,5 +40,13 @@ int main(int argc, char** argv) {
     duo::WindowSet windows(app);
     // Message boxes belong to the main window.
     if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!sound.stop()) {
+        // A sound server that does not answer holds the sound thread, and
+        // the audio library's clean-up would wait for it. Every file is
+        // closed after each access: nothing is lost by ending here.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -174,14 +174,6 @@ public:
             ev.selected = row(item);
             send_(ev);
         });
-        connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
-            Event ev;
-            ev.kind = Event::Kind::selection_change;
-            ev.element = name_;
-            ev.index = index_;
-            ev.selected = r;
-            send_(ev);
-        });
     }
 
 protected:
@@ -307,7 +299,12 @@ public:
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         if (entry.fresh) {
             w->setAutoFillBackground(true);
-            connect_click(w, e);
+            connect_click(w, e, [record = &entry](Event& ev, QAbstractButton* box) {
+                // Qt has ticked or unticked the box: the record says so, and
+                // the game is told in the same event.
+                ev.checked = box->isChecked();
+                std::get<CheckBox>(record->last).checked = box->isChecked();
+            });
         }
         if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
         if (entry.fresh || old.checked != e.checked) w->setChecked(e.checked);
@@ -322,8 +319,7 @@ public:
         auto [entry, w] = get<QPushButton>(e);
         const Button& old = std::get<Button>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh)
-            connect_click(w, e);
+        if (entry.fresh) connect_click(w, e);
         if (entry.fresh || old.caption != e.caption) {
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));
@@ -369,7 +365,12 @@ public:
         if (entry.fresh) {
             // What the player types reaches the screen at once, so the
             // widget and the screen never disagree on the text.
-            QObject::connect(w, &QLineEdit::textEdited, w, [send = r_.send_, n = e.name, i = e.index](const QString& t) {
+            QObject::connect(w, &QLineEdit::textEdited, w,
+                             [send = r_.send_, n = e.name, i = e.index, record = &entry](const QString& t) {
+                // The record says what the widget shows, and the screen is
+                // told in the same event; should it keep another text, the
+                // next sync puts that back.
+                std::get<LineEdit>(record->last).text = t.toStdString();
                 Event ev;
                 ev.kind = Event::Kind::text_change;
                 ev.element = n;
@@ -388,7 +389,7 @@ public:
         }
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
         if (entry.fresh || old.max_length != e.max_length) w->setMaxLength(e.max_length > 0 ? e.max_length : 32767);
-        if (w->text().toStdString() != e.text) w->setText(qstr(e.text));
+        if (entry.fresh || old.text != e.text) w->setText(qstr(e.text));
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
         if (e.focus && (entry.fresh || !old.focus)) w->setFocus(Qt::OtherFocusReason);
@@ -400,26 +401,42 @@ public:
         const ListBox& old = std::get<ListBox>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         const QSignalBlocker block(w);  // only the player's choices are sent
+        if (entry.fresh)
+            QObject::connect(w, &QListWidget::currentRowChanged, w,
+                             [send = r_.send_, n = e.name, i = e.index, record = &entry](int row) {
+                                 // As for typed text: the record follows the widget.
+                                 std::get<ListBox>(record->last).selected = row;
+                                 Event ev;
+                                 ev.kind = Event::Kind::selection_change;
+                                 ev.element = n;
+                                 ev.index = i;
+                                 ev.selected = row;
+                                 send(ev);
+                             });
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
         if (entry.fresh || old.entries != e.entries) {
             w->clear();
             for (const std::string& s : e.entries) w->addItem(qstr(s));
         }
-        if (w->currentRow() != e.selected) w->setCurrentRow(e.selected);
+        if (entry.fresh || old.selected != e.selected) w->setCurrentRow(e.selected);
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
         finish(entry, w, e, old);
     }
 
 private:
-    // A check box or button sends its element's click when the player clicks it.
-    void connect_click(QAbstractButton* w, const Element& e) {
-        QObject::connect(w, &QAbstractButton::clicked, w, [send = r_.send_, n = e.name, i = e.index] {
-            Event ev;
-            ev.element = n;
-            ev.index = i;
-            send(ev);
-        });
+    // A check box or button sends its element's click when the player clicks
+    // it. `taken` first notes what the click changed in the widget by itself.
+    using Taken = std::function<void(Event&, QAbstractButton*)>;
+    void connect_click(QAbstractButton* w, const Element& e, Taken taken = {}) {
+        QObject::connect(w, &QAbstractButton::clicked, w,
+                         [send = r_.send_, n = e.name, i = e.index, w, taken = std::move(taken)] {
+                             Event ev;
+                             ev.element = n;
+                             ev.index = i;
+                             if (taken) taken(ev, w);
+                             send(ev);
+                         });
     }
 
     template <class W, class E>

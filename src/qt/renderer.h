@@ -1,6 +1,13 @@
 // Draws the elements of a screen as widgets and sends the player's mouse
 // actions on them back to the screen. After every event it applies only the
 // properties that changed since the last sync.
+//
+// Its record of what it last applied always describes the widget as it is.
+// A widget that changes by itself when the player uses it (a check box ticks
+// on its click) has that change written into the record, and carried to the
+// screen in the event, before the event is sent. Whatever the screen then
+// decides, the next sync compares it with the widget's real state and puts
+// right any difference: the screen and the widget never disagree.
 #pragma once
 
 #include <QWidget>

@@ -1,13 +1,23 @@
-// The sound service the game starts with: the sound library (Qt Multimedia
-// and the audio system behind it) is loaded by the first sound, so that a
-// board waiting for its first click neither waits for it nor holds it.
+// The sound service the game starts with. Sounds are never waited for: the
+// sound library (Qt Multimedia and the audio system behind it) is loaded,
+// and every sound is played, on a thread of its own, started by the first
+// sound. A play request is posted there and the window's thread goes on at
+// once, whatever the sound server does; a request that has waited too long
+// behind a slow server is dropped, as its moment has passed.
 #pragma once
 
-#include <QLibrary>
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+
+#include <QString>
 
 #include "qt_platform.h"
+
+class QObject;
+class QThread;
 
 namespace duo {
 
@@ -17,20 +27,33 @@ public:
     // application's own folder.
     explicit SoundLoader(std::filesystem::path working_dir, QString program_dir = {});
     ~SoundLoader() override;
+    SoundLoader(const SoundLoader&) = delete;
+    SoundLoader& operator=(const SoundLoader&) = delete;
 
     void play_wave(std::string_view file) override;
     void beep() override;
-    bool loaded() const { return player_ != nullptr; }
-    QString library_file() const { return library_.fileName(); }  // the one tried last
+    // The sound thread has loaded the library and made its player.
+    bool loaded() const { return loaded_->load(); }
+    // The library file the sound thread loaded, once loaded() is true.
+    QString library_file() const;
+    // Ends the sound thread; false when it has not ended within a second,
+    // held up by a sound server that does not answer. The audio library's
+    // own clean-up at the end of the process would then wait for it too.
+    bool stop();
 
 private:
-    SoundService* player();
+    void post(std::function<void(SoundService&)> request);
 
     std::filesystem::path working_dir_;
     QString program_dir_;
-    bool tried_ = false;
-    QLibrary library_;
-    std::unique_ptr<SoundService> player_;  // stays empty when the library is missing: silence
+    QThread* thread_ = nullptr;  // made by the first sound
+    QObject* worker_ = nullptr;  // lives on the thread: the library and its player
+    std::shared_ptr<std::atomic<bool>> loaded_ = std::make_shared<std::atomic<bool>>(false);
+    struct Found {
+        std::mutex mutex;
+        QString file;
+    };
+    std::shared_ptr<Found> found_ = std::make_shared<Found>();
 };
 
 }  // namespace duo

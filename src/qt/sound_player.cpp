@@ -5,10 +5,8 @@
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtEndian>
 
-// The bundled media live in a static library; naming its resource here makes
-// sure the linker keeps it.
+#include "shell/wave_file.h"
 
 namespace duo {
 
@@ -23,56 +21,7 @@ constexpr double padding_seconds = 0.5;
 
 const QString beep_file = QStringLiteral("beep.wav");
 
-std::uint32_t u32_at(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::uint32_t>(b.constData() + at);
-}
-std::uint16_t u16_at(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::uint16_t>(b.constData() + at);
-}
-void put_u32(QByteArray& b, std::uint32_t v) {
-    char bytes[4];
-    qToLittleEndian(v, bytes);
-    b.append(bytes, 4);
-}
-
 }  // namespace
-
-QByteArray with_trailing_silence(const QByteArray& wave, double seconds) {
-    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE") return {};
-    QByteArray format;
-    qsizetype data_at = -1, data_size = 0;
-    for (qsizetype at = 12; at + 8 <= wave.size();) {
-        const QByteArray id = wave.mid(at, 4);
-        const qsizetype size = u32_at(wave, at + 4);
-        if (id == "fmt " && size >= 16 && at + 8 + size <= wave.size()) format = wave.mid(at, 8 + size);
-        if (id == "data") {
-            data_at = at + 8;
-            data_size = std::min(size, wave.size() - data_at);  // a cut-short file keeps what it has
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    if (format.isEmpty() || data_at < 0) return {};
-    const std::uint16_t block_align = u16_at(format, 8 + 12);
-    const std::uint32_t byte_rate = u32_at(format, 8 + 8);
-    const std::uint16_t bits = u16_at(format, 8 + 14);
-    if (block_align == 0 || byte_rate == 0) return {};
-    data_size -= data_size % block_align;
-    const qsizetype pad = qsizetype(byte_rate * seconds) / block_align * block_align;
-    const char silence = bits == 8 ? char(0x80) : char(0);  // 8-bit samples are unsigned
-
-    QByteArray out;
-    out.reserve(20 + format.size() + data_size + pad);
-    out.append("RIFF");
-    put_u32(out, std::uint32_t(4 + format.size() + 8 + data_size + pad));
-    out.append("WAVE");
-    out.append(format);
-    out.append("data");
-    put_u32(out, std::uint32_t(data_size + pad));
-    out.append(wave.constData() + data_at, data_size);
-    out.append(pad, silence);
-    return out;
-}
 
 SoundPlayer::SoundPlayer(std::filesystem::path working_dir) : working_dir_(std::move(working_dir)) {}
 
@@ -102,12 +51,18 @@ QSoundEffect* SoundPlayer::effect_for(const QString& path) {
     if (auto found = effects_.find(path); found != effects_.end()) return found->second.get();
 
     QSoundEffect* effect = nullptr;
+    // Any file may lie under a sound's name: only a wave file of a sane
+    // size whose header checks out is played.
     QFile original(path);
-    const QByteArray padded =
-        original.open(QIODevice::ReadOnly) ? with_trailing_silence(original.readAll(), padding_seconds) : QByteArray();
-    if (!padded.isEmpty() && playable_ && playable_->isValid()) {
+    std::string padded;
+    if (original.open(QIODevice::ReadOnly) && original.size() <= qint64(wave::max_file_bytes)) {
+        const QByteArray bytes = original.read(qint64(wave::max_file_bytes) + 1);
+        padded = wave::with_trailing_silence(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                             padding_seconds);
+    }
+    if (!padded.empty() && playable_ && playable_->isValid()) {
         QFile copy(playable_->filePath(QStringLiteral("%1.wav").arg(effects_.size())));
-        if (copy.open(QIODevice::WriteOnly) && copy.write(padded) == padded.size()) {
+        if (copy.open(QIODevice::WriteOnly) && copy.write(padded.data(), qint64(padded.size())) == qint64(padded.size())) {
             copy.close();
             auto made = std::make_unique<QSoundEffect>();
             made->setSource(QUrl::fromLocalFile(copy.fileName()));  // loads in the background

@@ -3,7 +3,7 @@
 // play_wave() starts a wave file and returns at once; a new wave cuts off the
 // one still playing. A file of that name in the working folder is played if
 // there is one, so a player can replace any sound; otherwise the copy bundled
-// with the program. A missing or broken file plays nothing. The beep has a
+// with the program. A missing, broken or implausible file plays nothing. The beep has a
 // player of its own, so it sounds over a wave rather than cutting it off.
 //
 // Constructing a SoundPlayer opens nothing: the audio output is set up by
@@ -53,9 +53,5 @@ private:
     QSoundEffect* playing_ = nullptr;          // the last wave started
     QSoundEffect* beep_ = nullptr;
 };
-
-// A wave file with `seconds` of silence added after its sound, or an empty
-// array when `wave` is not a wave file with a format chunk and a data chunk.
-QByteArray with_trailing_silence(const QByteArray& wave, double seconds);
 
 }  // namespace duo

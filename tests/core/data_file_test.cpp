@@ -6,12 +6,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace duo {
 namespace {
@@ -19,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFileTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "duo-data-file-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -183,13 +188,32 @@ TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
     EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Cy", "Bob"}));
 }
 
-TEST_F(DataFileTest, AppendAfterAnUnfinishedLastLineStartsALineOfItsOwn) {
-    const std::string stored = line("Ann", 101, false, 100) + "\"Ann\",\"05-1";
-    write_file(stored);
-    EXPECT_EQ(scores_of("Ann", 101, false, 0), std::vector<std::int16_t>{100});
-    ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 200, 30, 0)).ok());
-    EXPECT_EQ(file_bytes(), stored + "\r\n" + line("Ann", 101, false, 200));
-    EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200}));
+// However the last line ends, a new record starts a line of its own and the
+// records before it still count.
+TEST_F(DataFileTest, AppendStartsALineOfItsOwnAfterAnyLastLine) {
+    const std::string first = line("Ann", 101, false, 100);
+    const std::string added = line("Ann", 101, false, 200);
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string after;
+        std::vector<std::int16_t> scores;
+    } cases[] = {
+        {"an empty file", "", added, {200}},
+        {"a whole line", first, first + added, {100, 200}},
+        {"an unfinished line", first + "\"Ann\",\"05-1", first + "\"Ann\",\"05-1\r\n" + added, {100, 200}},
+        {"a record without its line end", line("Ann", 101, false, 100, 30, 0, ""), first + added, {100, 200}},
+        {"a record without its line feed", line("Ann", 101, false, 100, 30, 0, "\r"), first + added, {100, 200}},
+        {"a record ending in a line feed alone", line("Ann", 101, false, 100, 30, 0, "\n"),
+         line("Ann", 101, false, 100, 30, 0, "\n") + added, {100, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(c.stored);
+        ASSERT_EQ(append_game(dir, record("Ann", 101, false, 200, 30, 0)).error, "");
+        EXPECT_EQ(file_bytes(), c.after);
+        EXPECT_EQ(scores_of("Ann", 101, false, 0), c.scores);
+    }
 }
 
 TEST_F(DataFileTest, NamesStopAt501) {
@@ -269,15 +293,18 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
 TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
     fs::create_directory(file);
     std::ofstream(file / "keep.txt") << "kept";
-    const std::string tail = ": a folder named amath.txt stands where the file should be. Details: opening " +
-                             file.string() + " failed: Is a directory.";
+    // The writers cannot open a folder; the readers open it and find it is one.
+    const std::string cause = ": a folder named amath.txt stands where the file should be. Details: ";
+    const std::string write_tail = cause + "opening " + file.string() + " failed: Is a directory.";
+    const std::string read_tail = cause + file.string() + " is a folder.";
 
-    EXPECT_EQ(prepare_data_file(dir).error, "The player data file could not be created" + tail);
-    EXPECT_EQ(read_player_names(dir).error, "The list of players could not be read" + tail);
-    EXPECT_EQ(read_player_history(dir, "Ann").error, "Your earlier settings could not be read" + tail);
-    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error, "Your score could not be saved" + tail);
+    EXPECT_EQ(prepare_data_file(dir).error, "The player data file could not be created" + write_tail);
+    EXPECT_EQ(read_player_names(dir).error, "The list of players could not be read" + read_tail);
+    EXPECT_EQ(read_player_history(dir, "Ann").error, "Your earlier settings could not be read" + read_tail);
+    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error,
+              "Your score could not be saved" + write_tail);
     const Scores s = read_scores(dir, {"Ann", 101, false, 0});
-    EXPECT_EQ(s.error, "Your earlier scores could not be read" + tail);
+    EXPECT_EQ(s.error, "Your earlier scores could not be read" + read_tail);
     EXPECT_TRUE(s.scores.empty());
 
     EXPECT_TRUE(fs::is_directory(file));
@@ -285,37 +312,164 @@ TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
-TEST_F(DataFileTest, AFullDiskIsReported) {
-    fs::create_symlink("/dev/full", file);
-    ASSERT_TRUE(prepare_data_file(dir).ok());
-    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error,
-              "Your score could not be saved: the disk is full. Details: writing to " + file.string() +
-                  " failed: No space left on device.");
-    // Reading a device would never end: it is refused.
-    EXPECT_EQ(read_player_names(dir).error,
-              "The list of players could not be read: amath.txt is not an ordinary file. Details: opening " +
-                  file.string() + " failed: No such device or address.");
+// Runs `act` as a user whom file permissions bind (root passes over them)
+// and returns what it returned.
+std::string as_ordinary_user(const fs::path& folder, const std::function<std::string()>& act) {
+    if (::geteuid() != 0) return act();
+    fs::permissions(folder, fs::perms::all);
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const std::string text = act();
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(out[1], text.data() + done, text.size() - done);
+            if (n <= 0) ::_exit(3);
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "the ordinary user's run failed";
 }
 
-TEST_F(DataFileTest, AFailedAppendLeavesTheStoredRecordsWhole) {
-    const std::string stored = line("Ann", 101, false, 100) + line("Bob", 101, false, 200);
-    write_file(stored);
-    // Let the process grow no file past its present size: the write fails for real.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = stored.size();
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const FileOutcome outcome = append_game(dir, record("Ann", 101, false, 300, 30, 0));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, old_handler);
+// What stands at the file's place, and what each access says of it: a
+// record is never reported saved where it cannot be kept or read back.
+TEST_F(DataFileTest, WhatCannotHoldRecordsIsSaidForWhatItIs) {
+    const std::string stored = line("Ann", 101, false, 100);
+    const struct {
+        const char* name;
+        std::function<void(DataFileTest&)> make;
+        // What start-up, the reading of the names and an append say; "@" stands for the file's path.
+        std::string prepare, names, append;
+        std::string bytes_after;  // of an ordinary file
+    } cases[] = {
+        {"a link to /dev/full",
+         [](DataFileTest& t) { fs::create_symlink("/dev/full", t.file); },
+         "The player data file cannot be written to: amath.txt is not an ordinary file. Details: @ is a "
+         "character device.",
+         "The list of players could not be read: amath.txt is not an ordinary file. Details: @ is a character device.",
+         "Your score could not be saved: amath.txt is not an ordinary file. Details: @ is a character device.",
+         ""},
+        {"a link to /dev/null",
+         [](DataFileTest& t) { fs::create_symlink("/dev/null", t.file); },
+         "The player data file cannot be written to: amath.txt is not an ordinary file. Details: @ is a "
+         "character device.",
+         "The list of players could not be read: amath.txt is not an ordinary file. Details: @ is a character device.",
+         "Your score could not be saved: amath.txt is not an ordinary file. Details: @ is a character device.",
+         ""},
+        {"a named pipe",
+         [](DataFileTest& t) {
+             ASSERT_EQ(::mkfifo(t.file.c_str(), 0666), 0);
+             fs::permissions(t.file, fs::perms::all);
+         },
+         "The player data file cannot be written to: amath.txt is not an ordinary file. Details: opening @ failed: "
+         "No such device or address.",
+         "The list of players could not be read: amath.txt is not an ordinary file. Details: @ is a named pipe.",
+         "Your score could not be saved: amath.txt is not an ordinary file. Details: @ is a named pipe.",
+         ""},
+        {"a link to a place that does not exist",
+         [](DataFileTest& t) { fs::create_symlink(t.dir / "gone" / "amath.txt", t.file); },
+         "The player data file could not be created: amath.txt is a link to a place that does not exist. "
+         "Details: opening @ failed: No such file or directory.",
+         "",  // read as a file with no records yet
+         "Your score could not be saved: amath.txt is a link to a place that does not exist. Details: opening @ "
+         "failed: No such file or directory.",
+         ""},
+        {"a file that may only be read",
+         [&](DataFileTest& t) {
+             t.write_file(stored);
+             fs::permissions(t.file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "The player data file cannot be written to: permission was denied. Details: opening @ failed: Permission "
+         "denied.",
+         "",
+         "Your score could not be saved: permission was denied. Details: opening @ failed: Permission denied.",
+         stored},
+        {"a file that may only be written",
+         [&](DataFileTest& t) {
+             t.write_file(stored);
+             fs::permissions(t.file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+         },
+         "",
+         "The list of players could not be read: permission was denied. Details: opening @ failed: Permission "
+         "denied.",
+         "Your score could not be saved: amath.txt can be written to but not read, so the end of its last line "
+         "cannot be checked. Details: opening @ failed: Permission denied.",
+         stored},
+        {"an empty file that may only be written",
+         [&](DataFileTest& t) {
+             t.write_file("");
+             fs::permissions(t.file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+         },
+         "",
+         "The list of players could not be read: permission was denied. Details: opening @ failed: Permission "
+         "denied.",
+         "",  // nothing to check: the record is its first line
+         line("Ann", 101, false, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        c.make(*this);
+        const std::string said = as_ordinary_user(dir, [&] {
+            return prepare_data_file(dir).error + "\n" + read_player_names(dir).error + "\n" +
+                   append_game(dir, record("Ann", 101, false, 1, 30, 0)).error;
+        });
+        std::string expected = c.prepare + "\n" + c.names + "\n" + c.append;
+        for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, file.string());
+        EXPECT_EQ(said, expected);
+        if (fs::is_regular_file(fs::symlink_status(file))) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(file_bytes(), c.bytes_after);
+        }
+    }
+}
 
-    EXPECT_EQ(outcome.error, "Your score could not be saved: the file has grown too large. Details: writing to " +
-                                 file.string() + " failed: File too large.");
-    EXPECT_EQ(file_bytes(), stored);
-    ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 300, 30, 0)).ok());
-    EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 300}));
+// The process may grow no file past a limit: the write stops there for
+// real, part of the way into the record or before it.
+TEST_F(DataFileTest, AnAppendCutShortIsSavedOnlyWhenItReadsBack) {
+    const std::string stored = line("Ann", 101, false, 100) + line("Bob", 101, false, 200);
+    const std::string cut = line("Ann", 101, false, 300);
+    const std::string too_large = "Your score could not be saved: the file has grown too large. Details: writing to " +
+                                  file.string() + " failed: File too large.";
+    const struct {
+        const char* name;
+        std::size_t room;  // bytes the file may grow by
+        std::string error;
+        std::vector<std::int16_t> scores_after_next;  // once the next append has room
+    } cases[] = {
+        {"no room", 0, too_large, {100, 400}},
+        {"room for part of the record", 10, too_large, {100, 400}},
+        {"room for all but the line end", cut.size() - 2, "", {100, 300, 400}},
+        {"room for all but the line feed", cut.size() - 1, "", {100, 300, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(stored);
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = stored.size() + c.room;
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const FileOutcome outcome = append_game(dir, record("Ann", 101, false, 300, 30, 0));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(file_bytes(), stored + cut.substr(0, c.room));
+        ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 400, 30, 0)).ok());
+        EXPECT_EQ(scores_of("Ann", 101, false, 0), c.scores_after_next);
+    }
 }
 
 TEST_F(DataFileTest, AMissingFolderIsReported) {

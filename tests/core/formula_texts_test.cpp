@@ -129,6 +129,9 @@ const TextCase text_cases[] = {
       "Hint 4:   z = ax + b , a =  3 , b =  3"}},
 };
 
+// A failing case is named, not dumped as bytes.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class ProblemTextsTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ProblemTextsTest, WritesFormulaAndFourHints) {
@@ -169,6 +172,8 @@ const StateCase state_cases[] = {
     {"squares_without_flag", 19, 1, false, false, 2, -2, -1, "z = 2x²  - 2y²  - 1 ", "Hint 1:   z = ax² + by² + c",
      "Hint 4:   z = ax² + by² + c , a =  2 , b = -2 , c = -1"},
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteProblemTextsTest : public testing::TestWithParam<StateCase> {};
 

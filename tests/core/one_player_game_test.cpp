@@ -51,6 +51,14 @@ struct OnePlayerGame : ::testing::Test {
         app->dispatch(e);
     }
     void click_start() { event(Event::Kind::click, "start_image"); }
+    // A click on a formula's check box, which ticks or unticks it as it goes.
+    void click_choice(int k) {
+        Event e;
+        e.element = "function_choice_command";
+        e.index = k;
+        e.checked = !screen().function_choice_command[k].checked;
+        app->dispatch(e);
+    }
     void click_square(int i) {
         event(Event::Kind::mouse_down, "puzzle_square", i);
         event(Event::Kind::click, "puzzle_square", i);
@@ -137,6 +145,51 @@ TEST_F(OnePlayerGame, WrongAnswerCostsTwentyAndRevealsTheRightSquare) {
         EXPECT_FALSE(screen().incorrect_image.visible);
         EXPECT_TRUE(screen().correct_step_label[0].visible);
         EXPECT_EQ(board().state.total_score, -20);
+    }
+}
+
+// What a player sees of a check box.
+std::string seen(const CheckBox& box) {
+    if (!box.visible) return "hidden";
+    return std::string(box.enabled ? "enabled" : "disabled") + (box.checked ? ", ticked" : ", unticked");
+}
+
+TEST_F(OnePlayerGame, AFormulaPickIsJudgedThenTheRightFormulaShows) {
+    const Rgb grey{200, 200, 200};
+    const std::string right_formula = "z = Maximum( |x|,|y| )";
+    const struct {
+        const char* name;
+        int pick;
+        std::string label_caption;
+        Rgb label_fore;
+        std::string box;
+        std::string score;
+        std::string label_after_feedback;
+    } cases[] = {
+        {"right", 2, right_formula, red, "hidden", "Score  130", right_formula},
+        {"wrong", 0, "z = Maximum(x,y)", grey, "disabled, ticked", "Score -20", right_formula},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        s.game_number = 203;
+        s.way_to_play = choose_formula;
+        start(s);
+        click_start();
+        run(1.0);
+        ASSERT_EQ(board().state.correct_formula_text, right_formula);
+        click_choice(c.pick);
+        EXPECT_EQ(screen().function_choice_label[0].caption, c.label_caption);
+        EXPECT_EQ(screen().function_choice_label[0].fore, c.label_fore);
+        EXPECT_EQ(seen(screen().function_choice_command[0]), c.box);
+        EXPECT_EQ(screen().score_label.caption, c.score);
+        run(2.1);
+        EXPECT_EQ(screen().function_choice_label[0].caption, c.label_after_feedback);
+        EXPECT_EQ(screen().function_choice_label[0].fore, red);
+        EXPECT_EQ(seen(screen().function_choice_command[0]), "hidden");
+        // The next problem starts with every box unticked.
+        click_start();
+        for (const CheckBox& box : screen().function_choice_command) EXPECT_EQ(seen(box), "enabled, unticked");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -528,7 +529,7 @@ TEST(WorkedSteps, FormulaFirstTextsOfFunctions1To4) {
 // A family_code outside 101..121 writes no steps; the formula-first
 // explanation still names the formula.
 TEST(WorkedSteps, UnknownFunctionWritesNoSteps) {
-    for (int code : {0, 100, 122}) {
+    for (int code : {0, 100, 122, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(code);
         const Problem p{.family_code = code, .x = 3, .y = 2, .z = 1};
         expect_explanation(calculate_value, p, {});

@@ -95,6 +95,42 @@ TEST_F(BoardView, MenuCommandsReloadAndTickTheChoice) {
     EXPECT_FALSE(app.settings.sound_on);
 }
 
+// A tick the player puts on a formula box belongs to its problem: the next
+// problem starts with every box unticked, whichever box was clicked before.
+TEST_F(BoardView, AFormulaTickDoesNotOutliveItsProblem) {
+    choose("levelxy_menu_2");
+    choose("ways_play_menu_1");
+    auto click = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    };
+    auto box = [&](int k) {
+        return window->findChild<QCheckBox*>(QStringLiteral("function_choice_command_%1").arg(k));
+    };
+    // What the player sees of the five boxes.
+    auto boxes = [&] {
+        std::string seen;
+        for (int k = 0; k < 5; ++k)
+            seen += std::string(box(k)->isEnabled() ? "enabled" : "disabled") +
+                    (box(k)->isChecked() ? " ticked; " : " unticked; ");
+        return seen;
+    };
+    std::string fresh;
+    for (int k = 0; k < 5; ++k) fresh += "enabled unticked; ";
+    for (int problem = 1; problem <= 3; ++problem) {
+        SCOPED_TRACE(problem);
+        click(find("start_image"));
+        ASSERT_EQ(app.board()->state.problem_count, problem);
+        EXPECT_EQ(boxes(), fresh);
+        if (problem == 3) break;
+        click(box(1));
+        EXPECT_TRUE(box(1)->isChecked());
+        EXPECT_TRUE(app.board()->screen.function_choice_command[1].checked);
+        QTest::qWait(250);  // the next tick ends the problem
+    }
+}
+
 }  // namespace
 }  // namespace duo
 

@@ -8,13 +8,17 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -22,9 +26,18 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "engine/board.h"
+#include "main_window.h"
 
 namespace duo {
 namespace {
@@ -238,6 +251,18 @@ TEST(SoundPlayer, IsHeardOnARealSoundServer) {
         EXPECT_LE(heard.loud_seconds, c.max_loud_seconds);
         std::printf("[ sound    ] %s: peak %.3f, loud for %.2f s\n", c.what, heard.peak, heard.loud_seconds);
     }
+    {
+        SCOPED_TRACE("the game's sounds play on the sound thread, whole");
+        QTemporaryDir working;
+        SoundLoader loader(working.path().toStdString());
+        const Loudness heard = server.record([&] {
+            loader.play_wave("laserppt.wav");
+            run_events_for(1500);
+        });
+        EXPECT_GE(heard.peak, 0.3);
+        EXPECT_GE(heard.loud_seconds, 0.35);
+        EXPECT_TRUE(loader.stop());
+    }
     qunsetenv("PULSE_SERVER");
 }
 
@@ -254,7 +279,88 @@ TEST(SoundLoader, LoadsTheSoundLibraryOnTheFirstSound) {
     SoundLoader loader(dir.path().toStdString());
     EXPECT_FALSE(loader.loaded());
     loader.play_wave("Musica.wav");
-    EXPECT_TRUE(loader.loaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loader.loaded(); }, 10000));
+}
+
+// A sound server that takes the connection and then never answers: a socket
+// that listens and never accepts.
+class HungSoundServer {
+public:
+    HungSoundServer() {
+        path_ = folder_.filePath(QStringLiteral("native"));
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = path_.toLocal8Bit();
+        if (fd_ < 0 || std::size_t(name.size()) >= sizeof address.sun_path) return;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        listening_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 8) == 0;
+    }
+    ~HungSoundServer() { close(); }
+    bool listening() const { return listening_; }
+    QString address() const { return QStringLiteral("unix:") + path_; }
+    // Someone has connected and waits for an answer.
+    bool called() const {
+        pollfd p{fd_, POLLIN, 0};
+        return ::poll(&p, 1, 0) == 1;
+    }
+    // The waiting client learns that the server is gone.
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
+// The board answers every click at once while the sound server hangs: the
+// sounds wait on a thread of their own, never on the window's.
+TEST(SoundLoader, TheBoardAnswersClicksWhileTheSoundServerHangs) {
+    HungSoundServer server;
+    ASSERT_TRUE(server.listening());
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    QTemporaryDir dir;
+    QtPlatform platform(dir.path().toStdString());
+    auto sound = std::make_unique<SoundLoader>(dir.path().toStdString());
+    platform.set_sound(sound.get());
+    App app(platform, ScreenId::board);
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* start = window.findChild<QWidget*>(QStringLiteral("start_image"));
+    ASSERT_NE(start, nullptr);
+
+    // The longest time the window's thread was not there to handle an
+    // event, measured between the beats of a fast timer.
+    qint64 longest_stall = 0;
+    QElapsedTimer since_beat;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { longest_stall = std::max(longest_stall, since_beat.restart()); });
+    since_beat.start();
+    beat.start(20);
+
+    // Each click plays a sound: the first starts the sound system, which
+    // calls the server and waits for ever; the others come while it waits.
+    for (int problem = 1; problem <= 3; ++problem) {
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        ASSERT_EQ(app.board()->state.problem_count, problem);
+        if (problem == 1) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.called(); }, 10000)) << "the sound system never called";
+        }
+        QTest::qWait(300);
+        app.board()->show_start_button("Next Problem");
+        window.sync();
+    }
+    beat.stop();
+    EXPECT_LT(longest_stall, 2000);
+    EXPECT_TRUE(server.called());  // and still waits for an answer
+    server.close();
+    sound.reset();
+    qunsetenv("PULSE_SERVER");
 }
 
 // Installed, the program finds the library in its installed place, seen
@@ -270,6 +376,9 @@ TEST(SoundLoader, FindsTheLibraryWhereItIsInstalled) {
 
     SoundLoader loader(prefix.path().toStdString(), program_dir);
     loader.beep();
+    // The library is loaded on the sound thread.
+    QDeadlineTimer deadline(10000);
+    while (!loader.loaded() && !deadline.hasExpired()) QThread::msleep(10);
     EXPECT_TRUE(loader.loaded());
     EXPECT_EQ(QDir::cleanPath(loader.library_file()), installed);
 }

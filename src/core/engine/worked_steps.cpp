@@ -64,7 +64,9 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
         line.visible = true;
         shift = 1;
     }
-    const int family = state.family_code - 100;
+    // Functions are 1..21; any other code is no function (0), whatever its size.
+    const int code = state.family_code;
+    const int family = code > 100 && code <= 121 ? code - 100 : 0;
     StepPlan plan = common_plan(state);
     const steps::Parameters parameters{state.param_a,     state.param_b,     state.param_c,
                                        state.variant_pick, state.linear_on_x, state.cube_on_x};

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------- reasons
 
 constexpr std::string_view lead_prepare = "The player data file could not be created";
+constexpr std::string_view lead_prepare_existing = "The player data file cannot be written to";
 constexpr std::string_view lead_names = "The list of players could not be read";
 constexpr std::string_view lead_history = "Your earlier settings could not be read";
 constexpr std::string_view lead_append = "Your score could not be saved";
@@ -38,7 +39,7 @@ std::string_view plain_cause(int err) {
     case EPERM: return "permission was denied";
     case EROFS: return "the disk is read-only";
     case EISDIR: return "a folder named amath.txt stands where the file should be";
-    case ENOENT: return "the folder does not exist";
+    case ENOENT: return "the folder does not exist";  // a link that leads nowhere is told apart below
     case ENOTDIR: return "the folder's path does not lead to a folder";
     case ENXIO: return "amath.txt is not an ordinary file";
     case ETXTBSY:
@@ -62,11 +63,22 @@ std::string system_message(int err) {
     return "error " + std::to_string(err);
 }
 
+bool is_link(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // "<lead>: <cause>. Details: <action> <path> failed: <system message>."
-std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file) {
+// The cause is said in plain words from the error unless given.
+std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file,
+                    std::string_view cause = {}) {
     std::string text{lead};
     text += ": ";
-    text += plain_cause(err);
+    // A file that is not there although its folder is: a link to a place that is gone.
+    if (cause.empty())
+        cause = err == ENOENT && is_link(file) ? "amath.txt is a link to a place that does not exist"
+                                               : plain_cause(err);
+    text += cause;
     text += ". Details: ";
     text += action;
     text += ' ';
@@ -102,6 +114,28 @@ Result guarded(std::string_view lead, Body&& body) {
 }
 
 fs::path file_in(const fs::path& folder) { return folder / data_file_name; }
+
+// For a file that opened but is no ordinary file: what stands there instead.
+std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file) {
+    std::string text{lead};
+    if (S_ISDIR(mode)) {
+        text += ": a folder named amath.txt stands where the file should be. Details: ";
+        text += file.string();
+        text += " is a folder.";
+        return text;
+    }
+    std::string_view kind = "neither a file nor a folder";
+    if (S_ISCHR(mode)) kind = "a character device";
+    if (S_ISBLK(mode)) kind = "a block device";
+    if (S_ISFIFO(mode)) kind = "a named pipe";
+    if (S_ISSOCK(mode)) kind = "a socket";
+    text += ": amath.txt is not an ordinary file. Details: ";
+    text += file.string();
+    text += " is ";
+    text += kind;
+    text += '.';
+    return text;
+}
 
 // Closes a descriptor when the scope ends (readers only; the writer checks close).
 struct Descriptor {
@@ -194,7 +228,13 @@ std::string_view leading_text(const char* p, const char* end) {
 
 // ---------------------------------------------------------------- reading
 
+// The checked build reads in small, odd chunks, so that its tests and fuzz
+// runs cross chunk boundaries everywhere in a line.
+#ifdef DUO_READ_CHUNK_BYTES
+constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
+#else
 constexpr std::size_t chunk_bytes = 256 * 1024;
+#endif
 // Every record's line is far shorter than this (a name has at most
 // max_player_name_bytes). A longer line is damaged and is dropped without
 // being held in memory.
@@ -216,8 +256,7 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
     if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, "opening", file);
     struct stat st {};
     if (::fstat(in.fd, &st) != 0) return failure(lead, errno, "examining", file);
-    if (S_ISDIR(st.st_mode)) return failure(lead, EISDIR, "opening", file);
-    if (!S_ISREG(st.st_mode)) return failure(lead, ENXIO, "opening", file);  // a device or a pipe
+    if (!S_ISREG(st.st_mode)) return not_a_file(lead, st.st_mode, file);  // reading a device might never end
     ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     const auto line = [&](const char* begin, const char* end) {
@@ -308,13 +347,27 @@ std::string_view unwritable(const PlayerRecord& r) {
     return {};
 }
 
-// True when the file's last byte is not a line feed: an earlier write was
-// cut short or the file was edited by hand.
-bool ends_inside_a_line(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
-    char last = '\n';
-    return ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
+// What must come before a record so that it starts a line of its own,
+// after the file's last byte: nothing after a line feed or in an empty
+// file, the line feed alone after a carriage return (a write cut short
+// between the two), a whole line end after anything else (a write cut
+// short earlier, or a hand edit). An unfinished last line thus damages
+// only itself, and a last record missing only its line feed still counts.
+// Sets `err` when the last byte cannot be read.
+std::string_view line_start(int fd, const struct stat& st, int& err) {
+    if (st.st_size == 0) return {};
+    char last = 0;
+    ssize_t got;
+    do {
+        got = ::pread(fd, &last, 1, st.st_size - 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) {
+        err = got < 0 ? errno : EIO;
+        return {};
+    }
+    if (last == '\n') return {};
+    if (last == '\r') return "\n";
+    return "\r\n";
 }
 
 FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
@@ -325,26 +378,64 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
     }
     const fs::path file = file_in(folder);
     constexpr int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+    // Read and write: the last byte is read before anything is written.
     int fd = ::open(file.c_str(), O_RDWR | flags, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | flags, 0666);
+    int read_denied = 0;
+    if (fd < 0 && errno == EACCES) {
+        // A file that may be written but not read is fine as long as it is empty.
+        read_denied = errno;
+        fd = ::open(file.c_str(), O_WRONLY | flags, 0666);
+    }
     if (fd < 0) {
         outcome.error = failure(lead_append, errno, "opening", file);
         return outcome;
     }
-    // A record always starts a line of its own, so an unfinished last line
-    // damages only itself.
-    std::string text = ends_inside_a_line(fd) ? "\r\n" : "";
+    Descriptor closer;  // closes on the early returns; the normal path closes and checks
+    closer.fd = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        outcome.error = failure(lead_append, errno, "examining", file);
+        return outcome;
+    }
+    // Written to a device or a pipe, the record would simply be gone.
+    if (!S_ISREG(st.st_mode)) {
+        outcome.error = not_a_file(lead_append, st.st_mode, file);
+        return outcome;
+    }
+    if (read_denied && st.st_size > 0) {
+        outcome.error = failure(lead_append, read_denied, "opening", file,
+                                "amath.txt can be written to but not read, so the end of its last line "
+                                "cannot be checked");
+        return outcome;
+    }
+    int err = 0;
+    std::string text{line_start(fd, st, err)};
+    if (err != 0) {
+        outcome.error = failure(lead_append, err, "reading the last byte of", file);
+        return outcome;
+    }
     text += record_line(record);
+    // The record can be read back once everything before its own line end
+    // is in the file.
+    const std::size_t readable = text.size() - 2;
 
-    ssize_t written;
-    do {
-        written = ::write(fd, text.data(), text.size());
-    } while (written < 0 && errno == EINTR);
-    if (written < 0) {
-        outcome.error = failure(lead_append, errno, "writing to", file);
-    } else if (static_cast<std::size_t>(written) != text.size()) {
-        outcome.error = failure(lead_append, ENOSPC, "writing all of the record to", file);
-    } else if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
+    // A write may store only part of the text: the rest follows until all
+    // of it is written or the system refuses more.
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            err = n == 0 ? EIO : errno;
+            break;
+        }
+    }
+    closer.fd = -1;
+    if (done < readable) {
+        outcome.error = failure(lead_append, err, "writing to", file);
+    } else if (done == text.size() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS &&
+               errno != ENOTSUP) {
         outcome.error = failure(lead_append, errno, "flushing", file);
     }
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
@@ -356,10 +447,16 @@ FileOutcome prepare(const fs::path& folder) {
     FileOutcome outcome;
     const fs::path file = file_in(folder);
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    struct stat st {};
     if (fd < 0) {
-        outcome.error = failure(lead_prepare, errno, "opening", file);
+        const int err = errno;
+        // A file that is there but cannot be opened was not to be created.
+        const bool there = ::stat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+        outcome.error = failure(there ? lead_prepare_existing : lead_prepare, err, "opening", file);
         return outcome;
     }
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))
+        outcome.error = not_a_file(lead_prepare_existing, st.st_mode, file);
     ::close(fd);
     return outcome;
 }

@@ -77,7 +77,8 @@ struct Scores {
 
 // All operations take the folder that holds (or will hold) amath.txt.
 
-// Creates an empty amath.txt when there is none; an existing file is left untouched.
+// Creates an empty amath.txt when there is none; an existing file is left
+// untouched, and fails when it cannot be written to or is no ordinary file.
 FileOutcome prepare_data_file(const std::filesystem::path& folder);
 
 // Distinct player names in file order of first appearance, at most max_player_names.
@@ -88,9 +89,12 @@ PlayerNames read_player_names(const std::filesystem::path& folder);
 PlayerHistory read_player_history(const std::filesystem::path& folder,
                                   std::string_view player_name);
 
-// Appends the record as one line in a single write and flushes it to disk.
+// Appends the record as one line of its own and flushes it to disk; a write
+// cut short goes on with the rest. Succeeds when the record reads back.
 // Refuses a record the format cannot hold (a name with a double quote, CR or LF,
-// a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form).
+// a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form),
+// and a place where it could not be kept or checked: no ordinary file, or a
+// file that has lines but cannot be read.
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record);
 
 // The scores of the records of one kind; game_date and hint_delay play no part.

@@ -2,6 +2,7 @@
 // bar, its timers, and one entry for the events a player causes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "screens/elements.h"
@@ -40,6 +41,10 @@ struct Event {
     Key code = Key::other;  // key_down: the key
     std::string text;     // text_change: the new text
     int selected = -1;    // selection_change: the new selection
+    // State that the player's widget changed by itself before the event: a
+    // check box's tick after its click. The element takes it before the
+    // screen handles the event (take_player_changes).
+    std::optional<bool> checked;
 };
 
 class Screen {

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "players/data_file.h"
+#include "screens/player_changes.h"
 #include "shell/start_up.h"
 
 namespace duo {
@@ -42,6 +43,7 @@ void App::dispatch(const Event& event, Slot slot) {
     Screen* s = screen(slot);
     if (!s) return;
     busy_ = true;
+    take_player_changes(*s, event);
     s->handle(event);
     busy_ = false;
     run_requests();
