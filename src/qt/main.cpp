@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSessionManager>
 #include <filesystem>
 #include <thread>
 
@@ -29,5 +30,16 @@ int main(int argc, char** argv) {
     duo::WindowSet windows(app);
     // Message boxes belong to the main window.
     if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
+    // A logout asks the quit question like the close box; a No keeps the
+    // desktop session, and the game, going.
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, &application,
+        [&windows](QSessionManager& session) {
+            if (!session.allowsInteraction()) return;
+            const bool may_end = windows.session_closing();
+            session.release();
+            if (!may_end) session.cancel();
+        },
+        Qt::DirectConnection);
     return QApplication::exec();
 }

@@ -16,15 +16,21 @@ struct Window {
     Rgb back = cyan;
     bool key_preview = false;
     Pointer pointer = Pointer::normal;  // the pointer over the whole window
+    // The buttons of the title bar; no window can be maximised.
+    bool minimize_box = true;
+    bool close_box = true;
     friend bool operator==(const Window&, const Window&) = default;
 };
 
 struct Event {
     // key_press with an element: a key typed in that control (Enter is '\r');
-    // without one: a key the window previews. text_change and
-    // selection_change carry the control's new text or selected index.
+    // without one: a key the window previews. key_down comes first for every
+    // key the window gets, printable or not (`key` is 0 for one that types no
+    // character); key_press follows for a typed character when the same screen
+    // is still loaded. text_change and selection_change carry the control's
+    // new text or selected index.
     enum class Kind {
-        click, double_click, mouse_down, mouse_move, mouse_up, menu, key_press, close,
+        click, double_click, mouse_down, mouse_move, mouse_up, menu, key_down, key_press, close,
         text_change, selection_change
     };
     Kind kind = Kind::click;
@@ -34,6 +40,14 @@ struct Event {
     char key = 0;
     std::string text;     // text_change: the new text
     int selected = -1;    // selection_change: the new selection
+};
+
+// Hands each element of a screen to a visitor: `elements.each(VisitEach<ElementVisitor>{v})`.
+template <class V>
+struct VisitEach {
+    V& v;
+    template <class E>
+    void operator()(E& e) const { v.visit(e); }
 };
 
 class Screen {
