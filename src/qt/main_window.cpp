@@ -10,9 +10,7 @@ namespace duo {
 
 namespace {
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
-namespace {
 // No window of the game can be maximised; the screen says which of the
 // other title bar buttons it has.
 Qt::WindowFlags window_flags(const Window& w) {

@@ -38,7 +38,7 @@ THE RECOMMENDED PATH
 You can also read and print these instructions from the README file that comes with the game.
 
 A SHORTCUT
-After each game, the "Advance To Next Suggested Game" button of the score summary lets the computer guide you along this path.
+After each game, the "Advance to the next recommended game" button of the score summary lets the computer guide you along this path.
 
 Play at a level that is neither too frustrating nor too easy, vary the game options, and play the Combat! Duomara Game with your friends: choose it in the Options menu, and read its instructions in the Help menu.)"},
         {2, "Absolute Value",
@@ -59,7 +59,7 @@ The symbol for the absolute value is a pair of vertical bars around the number:
 
 The answer is the integer part of the number: the whole number you get when you cut off everything after the decimal point. The same goes for negative numbers: -7/2 = -3.)"},
         {7, "Browsing",
-         R"(To browse, choose Combat! Duomara Game from the Options menu, then click the "Skip Problem" button. Each skip displays a detailed, step-by-step explanation of the problem.
+         R"(To browse, choose Combat! Duomara Game from the Options menu, start a problem and click the "Skip Problem" button. Each skip displays a detailed, step-by-step explanation of the problem.
 
 Browse all kinds of games by changing the Ways To Play and the Level selections, and pick the ones you like best.
 
@@ -98,7 +98,7 @@ OPTIONS
 Play a Ten Problem Game, a Time Trial Game or the two-player Combat! Duomara Game.
 
 SCORES AND RANKS
-Your scores are saved and earn a rank: Novice, Learner, Veteran, Calculator, Math Pro, Math Whiz, Math Genius or Numerion. You get one rank for the game just played and one for the average of your earlier games.
+Your scores are saved and earn a rank: Novice, Learner, Veteran, Calculator, Math Pro, Math Whiz, Math Genius or Numerion. You get one rank for the game just played and one for the average of your recent games.
 
 ANSWERING
 The numbers sit in colourful boxes; click the one that holds your answer. A right answer brings up a big "Correct" banner with a fanfare. A wrong answer brings a short "oh-oh", a red X over your answer and an "Incorrect" banner, and the right answer is shown at once in a thick yellow frame (in Choose Formula, the right formula takes the place of yours). There is no second try: the problem is over. The board then works the problem out for you, step by step. The button in the upper left corner goes on to the next problem.
