@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,17 @@ int main(int argc, char** argv) {
     duo::WindowSet windows(app);
     // Message boxes belong to the main window.
     if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
+    // A logout asks the quit question like the close box; a No keeps the
+    // desktop session, and the game, going.
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, &application,
+        [&windows](QSessionManager& session) {
+            if (!session.allowsInteraction()) return;
+            const bool may_end = windows.session_closing();
+            session.release();
+            if (!may_end) session.cancel();
+        },
+        Qt::DirectConnection);
     const int status = QApplication::exec();
     if (!sound.stop()) {
         // A sound server that does not answer holds the sound thread, and

@@ -30,11 +30,31 @@ Key named_key(const QKeyEvent& e) {
         default: return Key::other;
     }
 }
+
+// No window of the game can be maximised; the screen says which of the
+// other title bar buttons it has.
+Qt::WindowFlags window_flags(const Window& w) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (w.close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (w.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+Qt::CursorShape window_cursor(Pointer p) {
+    switch (p) {
+        case Pointer::hourglass: return Qt::WaitCursor;
+        case Pointer::no_drop: return Qt::ForbiddenCursor;
+        case Pointer::hand:
+        case Pointer::normal: break;
+    }
+    return Qt::ArrowCursor;
+}
 }  // namespace
 
 MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    flags_applied_ = window_flags(Window{});
+    setWindowFlags(flags_applied_);
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("client_area"));
     surface_->setAutoFillBackground(true);
@@ -108,6 +128,12 @@ void MainWindow::sync() {
         menu_shown_ = MenuBar{};
         surface_->setFocus(Qt::OtherFocusReason);
     }
+    if (new_screen && window_flags(w) != flags_applied_) {
+        flags_applied_ = window_flags(w);
+        const bool was_visible = isVisible();
+        setWindowFlags(flags_applied_);  // hides the window
+        if (was_visible) show();
+    }
     if (new_screen || w.caption != window_shown_.caption) setWindowTitle(qstr(w.caption));
     if (new_screen || w.back != window_shown_.back) {
         QPalette pal = surface_->palette();
@@ -118,7 +144,7 @@ void MainWindow::sync() {
         surface_->setFixedSize(w.width, w.height);
     if (new_screen && w.name != window_shown_.name) move(w.left, w.top);
     if (new_screen || w.pointer != window_shown_.pointer)
-        surface_->setCursor(w.pointer == Pointer::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+        surface_->setCursor(window_cursor(w.pointer));
 
     if (const MenuBar* bar = screen.menu_bar()) {
         menuBar()->show();
@@ -252,7 +278,16 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 128) {
+    const bool typed = text.size() == 1 && text[0].unicode() < 128;
+    // Every key goes down first, printable or not; the character follows
+    // only while the same screen is loaded.
+    const int generation = app_.generation(slot_);
+    Event down;
+    down.kind = Event::Kind::key_down;
+    down.key = typed ? static_cast<char>(text[0].unicode()) : 0;
+    send(down);
+    if (app_.finished() || app_.generation(slot_) != generation || !app_.screen(slot_)) return;
+    if (typed) {
         Event ev;
         ev.kind = Event::Kind::key_press;
         ev.key = static_cast<char>(text[0].unicode());
@@ -279,13 +314,28 @@ void WindowSet::sync_all() {
             if (on_new_window) on_new_window(*w);
         }
         w->sync();
-        if (app_.finished()) return;
-        if (opening) {
+        if (app_.finished()) continue;  // every window closes
+        const int raises = app_.raises(slot);
+        if (opening || raises != raises_seen_[i]) {
             w->show();
             w->raise();
             w->activateWindow();
         }
+        raises_seen_[i] = raises;
     }
+}
+
+bool WindowSet::session_closing() {
+    if (app_.finished()) return true;
+    MainWindow* main = window(Slot::main);
+    if (main && app_.screen(Slot::main)) {
+        const int goodbyes = app_.generation(Slot::goodbye);
+        main->close();
+        return app_.finished() || app_.generation(Slot::goodbye) != goodbyes;
+    }
+    // Only the goodbye screen is left: closing it ends the run.
+    if (MainWindow* goodbye = window(Slot::goodbye); goodbye && app_.screen(Slot::goodbye)) goodbye->close();
+    return true;
 }
 
 }  // namespace duo

@@ -56,6 +56,7 @@ private:
     Window window_shown_;
     int generation_shown_ = -1;
     int ticks_per_wake_ = 1;
+    Qt::WindowFlags flags_applied_;
 };
 
 // The program's windows, one per slot of the App, opened and closed as the
@@ -64,6 +65,11 @@ class WindowSet final {
 public:
     explicit WindowSet(App& app);
     void sync_all();
+    // The desktop session is ending (a logout) and asks the program to
+    // close: the main screen is closed as if by its close box, so the quit
+    // question decides. Returns whether the session may end now: the quit
+    // was confirmed or the run is over.
+    bool session_closing();
     MainWindow* window(Slot slot) const { return windows_[static_cast<int>(slot)].get(); }
     // Called with each window as it is made, before it shows (dialog parents, tests).
     std::function<void(MainWindow&)> on_new_window;
@@ -71,6 +77,7 @@ public:
 private:
     App& app_;
     std::array<std::unique_ptr<MainWindow>, slot_count> windows_;
+    std::array<int, slot_count> raises_seen_{};
 };
 
 }  // namespace duo

@@ -39,7 +39,11 @@ void QtPlatform::beep() {
 Choice QtPlatform::message_box(const MessageBox& box) {
     QMessageBox m(dialog_parent_);
     m.setWindowTitle(QString::fromStdString(box.title));
-    m.setText(QString::fromStdString(box.text));
+    // A text's lines may be separated by carriage returns alone.
+    QString text = QString::fromStdString(box.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m.setTextFormat(Qt::PlainText);
+    m.setText(text);
     switch (box.icon) {
         case Icon::question: m.setIcon(QMessageBox::Question); break;
         case Icon::exclamation: m.setIcon(QMessageBox::Warning); break;

@@ -21,8 +21,11 @@ struct Requests {
     // the handler returns; the asking screen stays open behind it when
     // `keep_screen`, and is unloaded otherwise. Returns whether it was Yes.
     virtual bool ask_quit(bool keep_screen) = 0;
-    // Opens the help window beside the current screen, showing settings.help_topic.
+    // Opens the help window beside the current screen, showing
+    // settings.help_topic; a help window that is open already keeps its text
+    // and only comes to the front.
     virtual void open_help() = 0;
+    // Unloads the help window.
     virtual void close_help() = 0;
     // The about box, at once.
     virtual void show_about() = 0;

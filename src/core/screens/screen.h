@@ -17,6 +17,9 @@ struct Window {
     Rgb back = cyan;
     bool key_preview = false;
     Pointer pointer = Pointer::normal;  // the pointer over the whole window
+    // The buttons of the title bar; no window can be maximised.
+    bool minimize_box = true;
+    bool close_box = true;
     friend bool operator==(const Window&, const Window&) = default;
 };
 
@@ -26,12 +29,15 @@ enum class Key { other, enter, space, digit_1, digit_2, digit_3, digit_4, digit_
 
 struct Event {
     // key_press with an element: a key typed in that control (Enter is '\r');
-    // without one: a key the window previews. text_change and
-    // selection_change carry the control's new text or selected index.
-    // key_down: one of the named keys, when no control of the screen took it.
+    // without one: a key the window previews. key_down comes first for every
+    // key the window gets, printable or not, with `code` naming Enter, Space
+    // and the digits 1 to 5 and `key` the character it types (0 for none);
+    // key_press follows for a typed character when the same screen is still
+    // loaded. text_change and selection_change carry the control's new text
+    // or selected index.
     enum class Kind {
-        click, double_click, mouse_down, mouse_move, mouse_up, menu, key_press, close,
-        text_change, selection_change, key_down
+        click, double_click, mouse_down, mouse_move, mouse_up, menu, key_down, key_press, close,
+        text_change, selection_change
     };
     Kind kind = Kind::click;
     std::string element;  // element or menu item name
@@ -45,6 +51,14 @@ struct Event {
     // check box's tick after its click. The element takes it before the
     // screen handles the event (take_player_changes).
     std::optional<bool> checked;
+};
+
+// Hands each element of a screen to a visitor: `elements.each(VisitEach<ElementVisitor>{v})`.
+template <class V>
+struct VisitEach {
+    V& v;
+    template <class E>
+    void operator()(E& e) const { v.visit(e); }
 };
 
 class Screen {

@@ -3,12 +3,16 @@
 #include "engine/board.h"
 #include "players/data_file.h"
 #include "screens/player_changes.h"
+#include "shell/goodbye_screen.h"
+#include "shell/help_screen.h"
+#include "shell/quitting.h"
 #include "shell/start_up.h"
+#include "shell/title_screen.h"
 
 namespace duo {
 
 App::App(Platform& platform, ScreenId first) : platform_(platform) {
-    start_up(settings, platform_);
+    if (first != ScreenId::title) start_up(settings, platform_);
     load_main(first);
 }
 
@@ -20,7 +24,7 @@ Board* App::board() { return dynamic_cast<Board*>(screen(Slot::main)); }
 
 std::unique_ptr<Screen> App::make(ScreenId id) {
     switch (id) {
-        case ScreenId::title:
+        case ScreenId::title: return std::make_unique<TitleScreen>(settings, platform_, *this);
         case ScreenId::sign_in:
         case ScreenId::summary:
         case ScreenId::board: break;
@@ -29,14 +33,20 @@ std::unique_ptr<Screen> App::make(ScreenId id) {
 }
 
 void App::load_main(ScreenId id) {
-    Open& main = slots_[index(Slot::main)];
     // The old screen goes before the new one loads: a fresh load starts from
     // the designed state.
-    main.screen.reset();
+    unload(Slot::main);
     main_id_ = id;
-    main.screen = make(id);
-    ++main.generation;
+    load(Slot::main, make(id));
 }
+
+void App::load(Slot slot, std::unique_ptr<Screen> screen) {
+    Open& open = slots_[index(slot)];
+    open.screen = std::move(screen);
+    ++open.generation;
+}
+
+void App::unload(Slot slot) { slots_[index(slot)].screen.reset(); }
 
 void App::dispatch(const Event& event, Slot slot) {
     if (busy_ || finished_) return;
@@ -89,22 +99,23 @@ void App::store_game() {
 }
 
 bool App::ask_quit(bool keep_screen) {
-    MessageBox box;
-    box.title = "Quit?";
-    box.text = "Are You Sure You Want To Quit?";
-    box.icon = Icon::question;
-    box.buttons = Buttons::yes_no;
-    if (platform_.message_box(box) != Choice::yes) return false;
+    if (platform_.message_box(quit_question()) != Choice::yes) return false;
     goodbye_pending_ = true;
     unload_main_ = !keep_screen;
     return true;
 }
 
-void App::open_help() {}
+void App::open_help() {
+    help_open_pending_ = true;
+    help_close_pending_ = false;
+}
 
-void App::close_help() {}
+void App::close_help() {
+    help_close_pending_ = true;
+    help_open_pending_ = false;
+}
 
-void App::show_about() {}
+void App::show_about() { platform_.message_box(about_box()); }
 
 void App::end_program() { finished_ = true; }
 
@@ -122,12 +133,23 @@ void App::run_requests() {
                 busy_ = false;
             }
     }
-    if (!finished_ && goodbye_pending_) {
+    if (finished_) return;
+    if (help_close_pending_) {
+        help_close_pending_ = false;
+        unload(Slot::help);
+    }
+    if (help_open_pending_) {
+        help_open_pending_ = false;
+        // An open help window keeps its text and only comes to the front.
+        if (screen(Slot::help)) ++slots_[index(Slot::help)].raises;
+        else load(Slot::help, std::make_unique<HelpScreen>(settings, platform_, *this));
+    }
+    if (goodbye_pending_) {
         goodbye_pending_ = false;
-        // Until the goodbye screen is built, a confirmed quit ends the run.
-        if (unload_main_) slots_[index(Slot::main)].screen.reset();
+        if (unload_main_) unload(Slot::main);
         unload_main_ = false;
-        finished_ = true;
+        unload(Slot::goodbye);
+        load(Slot::goodbye, std::make_unique<GoodbyeScreen>(settings, platform_, *this));
     }
 }
 

@@ -24,7 +24,8 @@ inline constexpr int slot_count = 3;
 
 class App final : public Requests {
 public:
-    // Runs the start-up steps and loads the first screen.
+    // Loads the first screen. The title screen starts the run up itself;
+    // a run that begins on another screen is started up first.
     explicit App(Platform& platform, ScreenId first = ScreenId::title);
     ~App() override;
 
@@ -32,14 +33,17 @@ public:
 
     // The screen of a window, nullptr when that window is closed.
     Screen* screen(Slot slot);
-    // The main screen; there is one until the program has ended or the board
-    // was unloaded on the way to the goodbye screen.
+    // The main screen; there is one until it was unloaded on the way to the
+    // goodbye screen.
     Screen& screen() { return *screen(Slot::main); }
     ScreenId main_screen() const { return main_id_; }
     Board* board();
     // Counts the loads of a window's screen: the front end re-syncs every
     // widget of that window when it changes.
     int generation(Slot slot = Slot::main) const { return slots_[index(slot)].generation; }
+    // Counts the times a window was asked to come to the front while its
+    // screen stayed loaded (a help command while the help window is open).
+    int raises(Slot slot) const { return slots_[index(slot)].raises; }
     bool finished() const { return finished_; }
 
     // One event at a time: what arrives while a handler runs is dropped.
@@ -60,10 +64,13 @@ private:
     struct Open {
         std::unique_ptr<Screen> screen;
         int generation = 0;
+        int raises = 0;
     };
     static constexpr int index(Slot s) { return static_cast<int>(s); }
     std::unique_ptr<Screen> make(ScreenId id);
     void load_main(ScreenId id);
+    void load(Slot slot, std::unique_ptr<Screen> screen);
+    void unload(Slot slot);
     void run_requests();
 
     Platform& platform_;
@@ -75,6 +82,8 @@ private:
     bool start_problem_ = false;
     bool goodbye_pending_ = false;
     bool unload_main_ = false;
+    bool help_open_pending_ = false;
+    bool help_close_pending_ = false;
 };
 
 }  // namespace duo

@@ -1,0 +1,115 @@
+#include "shell/goodbye_screen.h"
+
+#include "engine/sounds.h"
+
+namespace duo {
+
+namespace {
+
+constexpr Rgb dark_blue{0, 0, 192};
+
+Label farewell_label(const char* name, std::string caption, int left, int top) {
+    Label l;
+    l.name = name;
+    l.caption = std::move(caption);
+    l.move(left, top);
+    l.fore = dark_blue;
+    l.transparent = true;
+    l.font = Font{"Arial", 18, true, true};
+    l.auto_size = true;
+    return l;
+}
+
+}  // namespace
+
+GoodbyeElements::GoodbyeElements() {
+    window.name = "Good_bye_form";
+    window.caption = "Algebra - Duomara";
+    window.width = 632;
+    window.height = 449;
+    window.back = cyan;
+    window.minimize_box = false;
+    window.close_box = false;
+
+    goodbye_label = farewell_label("goodbye_label", "Goodbye, !!!", 40, 30);
+    enjoy_label = farewell_label("enjoy_label", "Hope you enjoyed playing!", 40, 66);
+
+    happy_face_image.name = "happy_face_image";
+    happy_face_image.image = "happy_face";
+    happy_face_image.move(380, 34);
+    happy_face_image.width = happy_face_image.height = 64;
+    happy_face_image.description = "A smiling face";
+
+    shareware_label = farewell_label(
+        "shareware_label",
+        "Share the fun!\n"
+        "Tell your friends about Algebra - Duomara, so that you can play the Combat! version "
+        "together. The game is shared among friends: your friends can get their copy from you.",
+        40, 130);
+    shareware_label.auto_size = false;
+    shareware_label.word_wrap = true;
+    shareware_label.width = 552;
+    shareware_label.height = 150;
+
+    Line1.name = "Line1";
+    Line1.fill = dark_blue;
+    Line1.move(40, 159);
+    Line1.width = 166;
+    Line1.height = 2;
+
+    Label1.name = "Label1";
+    Label1.caption = "Come back soon, and challenge a friend to a Combat! match!";
+    Label1.move(16, 296);
+    Label1.width = 600;
+    Label1.height = 76;
+    Label1.fore = red;
+    Label1.back = cyan;
+    Label1.font = Font{"Arial", 20.25, true, true};
+    Label1.align = Align::center;
+    Label1.word_wrap = true;
+
+    exit_command.name = "exit_command";
+    exit_command.caption = "Exit";
+    exit_command.font = Font{"Arial", 12, true, false};
+    exit_command.move(266, 394);
+    exit_command.width = 100;
+    exit_command.height = 33;
+
+    hand_icon_image.name = "hand_icon_image";
+    hand_icon_image.image = "hand_pointer";
+    hand_icon_image.width = hand_icon_image.height = 32;
+    hand_icon_image.visible = false;
+}
+
+GoodbyeScreen::GoodbyeScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) {
+    load();
+}
+
+void GoodbyeScreen::load() {
+    GoodbyeElements& g = screen;
+    // Before anyone signed in the first name is empty: "Goodbye, !!!".
+    g.goodbye_label.caption = "Goodbye, " + settings.player_first_name + "!!!";
+    // Centred on the desktop.
+    g.window.left = (platform.screen_width() - g.window.width) / 2;
+    g.window.top = (platform.screen_height() - g.window.height) / 2;
+    g.exit_command.pointer = Pointer::hand;
+}
+
+void GoodbyeScreen::exit_command_click() {
+    play_click_sound(settings, platform);
+    requests.end_program();
+}
+
+// The window has no close box; when it is asked to close all the same (a
+// key the desktop gives for closing, a logout), the run ends as with Exit,
+// without the click.
+void GoodbyeScreen::close() { requests.end_program(); }
+
+void GoodbyeScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
+
+void GoodbyeScreen::handle(const Event& e) {
+    if (e.kind == Event::Kind::close) return close();
+    if (e.kind == Event::Kind::click && e.element == "exit_command") return exit_command_click();
+}
+
+}  // namespace duo

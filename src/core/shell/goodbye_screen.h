@@ -1,0 +1,57 @@
+// The goodbye screen, `Good_bye_form`: the last state of every run. It says
+// goodbye to the player by first name, and its Exit ends the program.
+#pragma once
+
+#include "engine/settings.h"
+#include "screens/platform.h"
+#include "screens/requests.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+struct GoodbyeElements {
+    GoodbyeElements();
+
+    Window window;
+    Label goodbye_label, enjoy_label;
+    Picture happy_face_image;
+    Label shareware_label;
+    Shape Line1;  // the rule under the first line of shareware_label
+    Label Label1;
+    Button exit_command;
+    Picture hand_icon_image;
+
+    template <class F>
+    void each(F&& f) {
+        f(goodbye_label); f(enjoy_label); f(happy_face_image);
+        f(shareware_label); f(Line1); f(Label1);
+        f(exit_command);
+        f(hand_icon_image);
+    }
+};
+
+class GoodbyeScreen final : public Screen {
+public:
+    GoodbyeScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
+
+    Settings& settings;
+    Platform& platform;
+    Requests& requests;
+    GoodbyeElements screen;
+
+    // Events.
+    void exit_command_click();
+    void close();
+
+    // Screen
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    void tick(int) override {}
+    bool timers_wanted(int) const override { return false; }
+    void handle(const Event& event) override;
+
+private:
+    void load();
+};
+
+}  // namespace duo

@@ -1,0 +1,94 @@
+#include "shell/help_screen.h"
+
+#include "engine/sounds.h"
+
+namespace duo {
+
+namespace {
+
+constexpr int above_centre = 200 / 15;  // 200 twips
+
+}  // namespace
+
+HelpElements::HelpElements() {
+    window.name = "definitions_form";
+    window.caption = "Glossary";
+    window.width = 395;
+    window.height = 343;
+    window.back = cyan;
+
+    definition_label.name = "definition_label";
+    definition_label.caption = "Term";
+    definition_label.move(32, 12);
+    definition_label.font = Font{"Times New Roman", 18, true, false};
+    definition_label.auto_size = true;
+
+    for (std::size_t i = 0; i < explanation.size(); ++i) {
+        TextBox& box = explanation[i];
+        box.name = "explanation";
+        box.index = help_topics[i];
+        box.visible = false;
+        box.read_only = true;
+        box.multi_line = true;
+        box.scroll_bar = true;
+        box.text = help_text(help_topics[i]);
+    }
+
+    ok_button.name = "ok_button";
+    ok_button.caption = "OK";
+    ok_button.move(160, 308);
+    ok_button.width = 75;
+    ok_button.height = 25;
+
+    hand_icon_image.name = "hand_icon_image";
+    hand_icon_image.image = "hand_pointer";
+    hand_icon_image.width = hand_icon_image.height = 32;
+    hand_icon_image.visible = false;
+}
+
+TextBox* HelpElements::explanation_of(int topic) {
+    for (TextBox& box : explanation)
+        if (box.index == topic) return &box;
+    return nullptr;
+}
+
+HelpScreen::HelpScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+
+void HelpScreen::load() {
+    HelpElements& h = screen;
+    const int topic = settings.help_topic;
+    // 1. Centred on the desktop, 200 twips above centre.
+    h.window.left = (platform.screen_width() - h.window.width) / 2;
+    h.window.top = (platform.screen_height() - h.window.height) / 2 - above_centre;
+    // 2., 3. The topic's title.
+    h.definition_label.caption = help_title(topic);
+    // 4. The topic's text.
+    if (TextBox* box = h.explanation_of(topic)) {
+        box->font.size = 12;
+        box->move(32, 47);
+        box->width = 337;
+        box->height = 251;
+        box->visible = true;
+    }
+    // 5.
+    h.ok_button.pointer = Pointer::hand;
+    // 6.
+    h.window.caption = help_caption(topic);
+}
+
+void HelpScreen::ok_button_click() {
+    play_help_ok_click_sound(settings, platform);
+    requests.close_help();
+}
+
+// The close box closes the window without a sound.
+void HelpScreen::close() { requests.close_help(); }
+
+void HelpScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
+
+void HelpScreen::handle(const Event& e) {
+    if (e.kind == Event::Kind::close) return close();
+    if (e.kind == Event::Kind::click && e.element == "ok_button") return ok_button_click();
+}
+
+}  // namespace duo

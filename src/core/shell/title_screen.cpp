@@ -1,0 +1,195 @@
+#include "shell/title_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sounds.h"
+#include "shell/start_up.h"
+
+namespace duo {
+
+namespace {
+
+constexpr int above_centre = 200 / 15;  // 200 twips
+
+// The animation's steps, counted in ticks of 100 ms from the load.
+constexpr int first_fade_last = 11;
+constexpr int bulbs_light = 13;
+constexpr int game_title_shows = 42;
+constexpr int game_title_fade_last = 51;
+constexpr int sign_in_follows = 73;
+
+Label title_label(const char* name, std::string caption, int left, int top, int width, int height) {
+    Label l;
+    l.name = name;
+    l.caption = std::move(caption);
+    l.move(left, top);
+    l.width = width;
+    l.height = height;
+    l.transparent = true;
+    l.font = Font{"Arial", 36, true, true};
+    l.align = Align::center;
+    l.word_wrap = true;
+    l.pointer = Pointer::no_drop;
+    return l;
+}
+
+Picture bulb(const char* name, int left) {
+    Picture p;
+    p.name = name;
+    p.image = "bulb";
+    p.move(left, 44);
+    p.width = 56;
+    p.height = 84;
+    p.visible = false;
+    p.pointer = Pointer::no_drop;
+    p.description = "A lit light bulb";
+    return p;
+}
+
+// The colour steps are worked out in double precision and rounded to the
+// nearest whole number, halves to the even one.
+int colour_value(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void fade(Label& title, Label& shadow, int f) {
+    const Fade step = title_fade(f);
+    const auto c = static_cast<std::uint8_t>(step.c), d = static_cast<std::uint8_t>(step.d);
+    title.fore = Rgb{c, c, d};
+    shadow.fore = Rgb{0, 0, d};
+}
+
+}  // namespace
+
+Fade title_fade(int f) {
+    const double share = 0.1 * f;
+    return {colour_value(share * 255), colour_value((1 - share) * 255)};
+}
+
+TitleElements::TitleElements() {
+    window.name = "startup_form";
+    window.caption = "Algebra - Duomara";
+    window.width = 632;
+    window.height = 423;
+    window.back = blue;
+    window.pointer = Pointer::no_drop;
+
+    // The first title is too wide for one line at this size: it wraps
+    // after "Software", between the two bulbs.
+    brimvale_label = title_label("brimvale_label", "Brimvale Software Presents", 96, 40, 440, 112);
+    brimvale_label_black = title_label("brimvale_label_black", brimvale_label.caption, 98, 42, 440, 112);
+    Glimstone_label = title_label("Glimstone_label", "Algebra - Duomara", 16, 236, 600, 60);
+    Glimstone_black_label = title_label("Glimstone_black_label", Glimstone_label.caption, 18, 238, 600, 60);
+    Glimstone_label.visible = false;
+    Glimstone_black_label.visible = false;
+
+    press_any_key_label.name = "press_any_key_label";
+    press_any_key_label.caption = "Press Any Key To Continue";
+    press_any_key_label.move(0, 392);
+    press_any_key_label.width = 632;
+    press_any_key_label.height = 26;
+    press_any_key_label.transparent = true;
+    press_any_key_label.fore = white;
+    press_any_key_label.font = Font{"Times New Roman", 14.25, true, true};
+    press_any_key_label.align = Align::center;
+    press_any_key_label.pointer = Pointer::no_drop;
+
+    bulb_left = bulb("bulb_left", 24);
+    bulb_right = bulb("bulb_right", 552);
+
+    Timer1.interval = 100;
+    Timer1.enabled = true;
+}
+
+TitleScreen::TitleScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+
+void TitleScreen::load() {
+    // 1.
+    reloading_form = false;
+    // 2.
+    settings = Settings{};
+    // 3. Centred on the desktop, 200 twips above centre.
+    screen.window.left = (platform.screen_width() - screen.window.width) / 2;
+    screen.window.top = (platform.screen_height() - screen.window.height) / 2 - above_centre;
+    // 4. The platform's random source is seeded from the clock when the
+    // program starts, so every run draws other problems.
+    // 5. The titles start in the background's colour.
+    for (Label* l : {&screen.brimvale_label, &screen.brimvale_label_black, &screen.Glimstone_label,
+                     &screen.Glimstone_black_label})
+        l->fore = screen.window.back;
+    // 6., 7. The catalogue is built into the program; the data file and the
+    // player names are read on the first tick, once the window is up (a key
+    // pressed before that reads them first).
+    opened_at_ = platform.monotonic_seconds();
+}
+
+void TitleScreen::finish_start_up() {
+    if (started_up_) return;
+    started_up_ = true;
+    start_up(settings, platform);
+}
+
+void TitleScreen::timer1_tick() {
+    finish_start_up();
+    // The steps keep to the clock: a late or dropped tick (a message box
+    // was open) is made up on the next one.
+    const double elapsed = platform.monotonic_seconds() - opened_at_;
+    const int due = std::min(sign_in_follows, static_cast<int>(std::floor(elapsed * 10 + 1e-6)));
+    while (title_ticks < due && !reloading_form) animation_step();
+}
+
+void TitleScreen::animation_step() {
+    const int t = ++title_ticks;
+    TitleElements& s = screen;
+    if (t == 1) play_title_sound(settings, platform);
+    if (t <= first_fade_last) fade(s.brimvale_label, s.brimvale_label_black, t - 1);
+    if (t == bulbs_light) s.bulb_left.visible = s.bulb_right.visible = true;
+    if (t == game_title_shows) s.Glimstone_label.visible = s.Glimstone_black_label.visible = true;
+    if (t >= game_title_shows && t <= game_title_fade_last)
+        fade(s.Glimstone_label, s.Glimstone_black_label, t - (game_title_shows - 1));
+    if (t == sign_in_follows) move_on();
+}
+
+void TitleScreen::key_down() {
+    if (reloading_form) return;
+    finish_start_up();
+    move_on();
+}
+
+void TitleScreen::move_on() {
+    reloading_form = true;
+    screen.Timer1.enabled = false;
+    requests.show(ScreenId::sign_in);
+}
+
+void TitleScreen::close() {
+    if (!reloading_form) requests.ask_quit(false);
+}
+
+void TitleScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
+
+void TitleScreen::tick(int interval_ms) {
+    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+}
+
+bool TitleScreen::timers_wanted(int interval_ms) const {
+    return screen.Timer1.enabled && screen.Timer1.interval == interval_ms;
+}
+
+int TitleScreen::quiet_ticks(int interval_ms) const {
+    if (interval_ms != 100 || !started_up_) return 0;
+    // The next step that changes what shows.
+    const int next = title_ticks + 1;
+    int eventful = next;
+    if (next > first_fade_last && next <= bulbs_light) eventful = bulbs_light;
+    else if (next > bulbs_light && next < game_title_shows) eventful = game_title_shows;
+    else if (next > game_title_fade_last) eventful = sign_in_follows;
+    return std::max(0, eventful - next);
+}
+
+void TitleScreen::handle(const Event& e) {
+    // Mouse clicks do nothing here.
+    if (e.kind == Event::Kind::key_down) return key_down();
+    if (e.kind == Event::Kind::close) return close();
+}
+
+}  // namespace duo
