@@ -22,6 +22,7 @@ Key named_key(const QKeyEvent& e) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return Key::enter;
         case Qt::Key_Space: return Key::space;
+        case Qt::Key_Escape: return Key::escape;
         case Qt::Key_1: return Key::digit_1;
         case Qt::Key_2: return Key::digit_2;
         case Qt::Key_3: return Key::digit_3;
@@ -274,6 +275,11 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
         Event ev;
         ev.kind = Event::Kind::key_down;
         ev.code = key;
+        if (key == Key::enter) ev.key = '\r';
+        if (key == Key::space) ev.key = ' ';
+        if (key == Key::escape) ev.key = 27;
+        if (key >= Key::digit_1 && key <= Key::digit_5)
+            ev.key = static_cast<char>('1' + static_cast<int>(key) - static_cast<int>(Key::digit_1));
         send(ev);
         return;
     }

@@ -319,7 +319,11 @@ public:
         auto [entry, w] = get<QPushButton>(e);
         const Button& old = std::get<Button>(entry.last);
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh) connect_click(w, e);
+        if (entry.fresh) {
+            connect_click(w, e);
+            // Enter, like Space, presses the button that has the focus.
+            w->setAutoDefault(true);
+        }
         if (entry.fresh || old.caption != e.caption) {
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));

@@ -25,7 +25,7 @@ struct Window {
 
 // The keys a screen reads by what they are rather than by the character they
 // type: Enter and Space work buttons, the digit keys pick one of five choices.
-enum class Key { other, enter, space, digit_1, digit_2, digit_3, digit_4, digit_5 };
+enum class Key { other, enter, space, digit_1, digit_2, digit_3, digit_4, digit_5, escape };
 
 struct Event {
     // key_press with an element: a key typed in that control (Enter is '\r');

@@ -109,6 +109,8 @@ void GoodbyeScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<
 
 void GoodbyeScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
+    // Escape leaves the last screen as a close would.
+    if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
     if (e.kind == Event::Kind::click && e.element == "exit_command") return exit_command_click();
 }
 

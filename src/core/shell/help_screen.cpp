@@ -88,6 +88,8 @@ void HelpScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<Ele
 
 void HelpScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
+    // Escape closes the window as its close box does.
+    if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
     if (e.kind == Event::Kind::click && e.element == "ok_button") return ok_button_click();
 }
 

@@ -103,6 +103,9 @@ Your scores are saved and earn a rank: Novice, Learner, Veteran, Calculator, Mat
 ANSWERING
 The numbers sit in colourful boxes; click the one that holds your answer. A right answer brings up a big "Correct" banner with a fanfare. A wrong answer brings a short "oh-oh", a red X over your answer and an "Incorrect" banner, and the right answer is shown at once in a thick yellow frame (in Choose Formula, the right formula takes the place of yours). There is no second try: the problem is over. The board then works the problem out for you, step by step. The button in the upper left corner goes on to the next problem.
 
+PLAYING WITH THE KEYBOARD
+You can also play without the mouse: Space or Enter presses the start button, the keys 1 to 5 click the answer squares from left to right or tick the formulas from top to bottom, and in Combat! the Q and P keys buzz in. Alt with the underlined letter, or F10, opens the menus. On the other screens Tab moves between the buttons and lists, Enter chooses and Escape closes the help window.
+
 A RECOMMENDATION
 The practice game helps students who need work on a particular function, and a parent can play it together with a young child.)"},
         {17, "Scoring",
