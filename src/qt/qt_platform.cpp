@@ -39,7 +39,12 @@ void QtPlatform::beep() {
 Choice QtPlatform::message_box(const MessageBox& box) {
     QMessageBox m(dialog_parent_);
     m.setWindowTitle(QString::fromStdString(box.title));
-    m.setText(QString::fromStdString(box.text));
+    // A carriage return alone ends a line of a message, but draws nothing in
+    // a Qt message box: it is shown as the line break it stands for.
+    QString text = QString::fromStdString(box.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m.setText(text);
     switch (box.icon) {
         case Icon::question: m.setIcon(QMessageBox::Question); break;
         case Icon::exclamation: m.setIcon(QMessageBox::Warning); break;

@@ -448,12 +448,24 @@ PlayerNames names(const fs::path& folder) {
     return result;
 }
 
-PlayerHistory history(const fs::path& folder, std::string_view player_name) {
+// Whether `accept` takes the record's values (no check: every record).
+bool accepted(RecordCheck accept, const RecordView& r) {
+    if (!accept) return true;
+    PlayerRecord values;
+    values.game_number = r.game_number;
+    values.time_trial_game = r.time_trial_game;
+    values.game_score = r.game_score;
+    values.hint_delay = r.hint_delay;
+    values.way_to_play = r.way_to_play;
+    return accept(values);
+}
+
+PlayerHistory history(const fs::path& folder, std::string_view player_name, RecordCheck accept) {
     PlayerHistory result;
     RecordView last{};
     std::string error = scan_lines(folder, lead_history, [&](const char* begin, const char* end) {
         RecordView r;
-        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r)) return;
+        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r) || !accepted(accept, r)) return;
         ++result.games;
         if (r.way_to_play == 2) result.played_figure_formula = true;
         last = r;
@@ -514,7 +526,12 @@ PlayerNames read_player_names(const std::filesystem::path& folder) {
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
-    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name); });
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, nullptr); });
+}
+
+PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name,
+                                  RecordCheck accept) {
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, accept); });
 }
 
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record) {
