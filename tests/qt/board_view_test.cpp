@@ -25,7 +25,7 @@ struct BoardView : ::testing::Test {
     QTemporaryDir dir;
     QtPlatform platform{dir.path().toStdString()};
     SilentSound silent;
-    App app{platform};
+    App app{platform, ScreenId::board};
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
