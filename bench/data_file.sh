@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Reads a large player data file the way the game does, beside `wc -l` on the
-# same file: median times, their ratios, and the peak memory for two file
+# same file: the names read at start-up, a known player's sign-in and the
+# score summary's load (both through their screens), and the scores of one
+# kind alone. Median times, their ratios, and the peak memory for two file
 # sizes (it must not grow with the file).
 #   bench/data_file.sh <build-dir>
+#
+# The machines are shared: the commands take turns, one run of each per
+# round, so that a busy spell slows them all alike and the ratios hold.
 set -euo pipefail
 
 build="${1:?usage: bench/data_file.sh <build-dir>}"
 bin="$build/bench/data_file_bench"
 [ -x "$bin" ] || { echo "missing $bin: build the project first" >&2; exit 1; }
-for tool in hyperfine /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
-done
+command -v /usr/bin/time >/dev/null || { echo "missing /usr/bin/time" >&2; exit 1; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -22,33 +25,54 @@ big="$work/1m/amath.txt"
 
 # The kind of game selected: Player 7, game 203, Ten Problem Game, Choose Formula.
 kind=("Player 7" 203 0 1)
-kind_quoted="'Player 7' 203 0 1"
 
+labels=("wc -l" "read the player names" "sign in a known player" "open the score summary"
+        "select one kind's scores")
+# run <index> <folder> [wrapper...]: the command of that label on the file
+# in <folder>, run by the wrapper when one is given
+run() {
+  local i="$1" dir="$2"
+  shift 2
+  case "$i" in
+    0) "$@" wc -l "$dir/amath.txt" ;;
+    1) "$@" "$bin" names "$dir" ;;
+    2) "$@" "$bin" sign_in "$dir" "${kind[0]}" ;;
+    3) "$@" "$bin" summary "$dir" "${kind[@]}" ;;
+    4) "$@" "$bin" scores "$dir" "${kind[@]}" ;;
+  esac
+}
+
+warmups=3
 runs=21
-hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$work/times.json" \
-  "wc -l $big" "$bin names $work/1m" "$bin scores $work/1m $kind_quoted" >/dev/null 2>"$work/hyperfine.err"
+: >"$work/times"
+for ((round = 0; round < warmups + runs; round++)); do
+  for i in "${!labels[@]}"; do
+    start=$EPOCHREALTIME
+    run "$i" "$work/1m" >/dev/null
+    end=$EPOCHREALTIME
+    ((round < warmups)) || echo "$i $((10#${end/./} - 10#${start/./}))" >>"$work/times"
+  done
+done
 
-# Medians in milliseconds, in the order of the commands above.
-mapfile -t ms < <(grep -o '"median": *[0-9.e+-]*' "$work/times.json" | awk -F': *' '{ printf "%.2f\n", $2 * 1000 }')
-ratio() { awk -v a="$1" -v b="${ms[0]}" 'BEGIN { printf "%.2f", a / b }'; }
-peak_kb() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
+# Median in milliseconds of the runs of command $1.
+median_ms() {
+  awk -v i="$1" '$1 == i { print $2 }' "$work/times" | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
+}
+peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
 
 echo "data file: $(wc -l <"$big") records of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
-  "selected kind: $("$bin" scores "$work/1m" "${kind[@]}")"
-echo "median of $runs runs after 3 warm-ups"
+  "selected kind: $("$bin" scores "$work/1m" "${kind[@]}"); ${kind[0]} $("$bin" sign_in "$work/1m" "${kind[0]}")"
+echo "median of $runs rounds after $warmups warm-ups, the commands taking turns"
+base="$(median_ms 0)"
 printf '  %-28s %10s %9s\n' "" "median" "x wc -l"
-printf '  %-28s %7s ms %9s\n' "wc -l" "${ms[0]}" "1.00"
-printf '  %-28s %7s ms %9s\n' "read the player names" "${ms[1]}" "$(ratio "${ms[1]}")"
-printf '  %-28s %7s ms %9s\n' "select one kind's scores" "${ms[2]}" "$(ratio "${ms[2]}")"
+for i in "${!labels[@]}"; do
+  m="$(median_ms "$i")"
+  printf '  %-28s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
+done
 
 echo "peak resident memory (KB)"
 printf '  %-28s %12s %12s\n' "" "100k records" "1M records"
-printf '  %-28s %12s %12s\n' "wc -l" "$(peak_kb wc -l "$work/100k/amath.txt")" "$(peak_kb wc -l "$big")"
-printf '  %-28s %12s %12s\n' "read the player names" \
-  "$(peak_kb "$bin" names "$work/100k")" "$(peak_kb "$bin" names "$work/1m")"
-printf '  %-28s %12s %12s\n' "select one kind's scores" \
-  "$(peak_kb "$bin" scores "$work/100k" "${kind[@]}")" "$(peak_kb "$bin" scores "$work/1m" "${kind[@]}")"
-
-if grep -q . "$work/hyperfine.err"; then
-  echo "note: hyperfine saw statistical outliers: other programs were running meanwhile"
-fi
+for i in "${!labels[@]}"; do
+  printf '  %-28s %12s %12s\n' "${labels[$i]}" "$(peak_kb "$i" "$work/100k")" "$(peak_kb "$i" "$work/1m")"
+done

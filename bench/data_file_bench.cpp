@@ -2,7 +2,14 @@
 //   data_file_bench generate <folder> <records> <players>   writes <folder>/amath.txt
 //   data_file_bench names <folder>                          reads the player names
 //   data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>
+//   data_file_bench sign_in <folder> <name>                 signs in a known player
+//   data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>
+//                                                           opens the score summary
+// The last two go through the screens themselves, as a player's click does.
+#include "engine/settings.h"
 #include "players/data_file.h"
+#include "players/sign_in.h"
+#include "players/summary.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +55,70 @@ int generate(const std::filesystem::path& folder, long records, int players) {
     return 0;
 }
 
+// The machine as the screens see it, without a window or sound.
+struct QuietPlatform final : duo::Platform {
+    std::filesystem::path dir;
+    double seconds_since_midnight() override { return 36000; }
+    double monotonic_seconds() override { return 0; }
+    std::string today_mm_dd_yyyy() override { return "05-13-1998"; }
+    double random() override { return 0; }
+    void play_wave(std::string_view) override {}
+    void beep() override {}
+    duo::Choice message_box(const duo::MessageBox& box) override {
+        std::fprintf(stderr, "%s\n", box.text.c_str());
+        return duo::Choice::ok;
+    }
+    std::filesystem::path working_dir() override { return dir; }
+    int screen_width() override { return 1024; }
+    int screen_height() override { return 768; }
+};
+
+struct NoRequests final : duo::Requests {
+    bool shown = false;
+    void show(duo::ScreenId) override { shown = true; }
+    void reload_board(bool) override {}
+    void store_game() override {}
+    bool ask_quit(bool) override { return false; }
+    void open_help() override {}
+    void close_help() override {}
+    void show_about() override {}
+    void end_program() override {}
+};
+
+int sign_in(const std::filesystem::path& folder, const char* name) {
+    QuietPlatform platform;
+    platform.dir = folder;
+    NoRequests requests;
+    duo::Settings settings;
+    settings.player_names = {name};
+    settings.player_name_count = 1;
+    duo::SignIn screen(settings, platform, requests);
+    duo::Event pick;
+    pick.kind = duo::Event::Kind::double_click;
+    pick.element = "player_name_list";
+    pick.selected = 0;
+    screen.handle(pick);
+    if (!requests.shown) return 1;
+    std::printf("resumes game %d, way %d\n", settings.game_number, settings.way_to_play);
+    return 0;
+}
+
+int summary(const std::filesystem::path& folder, char** kind) {
+    QuietPlatform platform;
+    platform.dir = folder;
+    NoRequests requests;
+    duo::Settings settings;
+    settings.player_name = kind[0];
+    settings.game_number = static_cast<std::int16_t>(std::atoi(kind[1]));
+    settings.time_trial_game = std::strcmp(kind[2], "1") == 0;
+    settings.way_to_play = std::atoi(kind[3]);
+    settings.game_score = 1000;
+    const duo::Summary screen(settings, platform, requests);
+    std::printf("%lld games, average %s\n", static_cast<long long>(screen.values.matching_games),
+                screen.screen.player_average_score.caption.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,9 +144,13 @@ int main(int argc, char** argv) {
         std::printf("%lld scores\n", static_cast<long long>(scores.matching_games));
         return 0;
     }
+    if (mode == "sign_in" && argc == 4) return sign_in(argv[2], argv[3]);
+    if (mode == "summary" && argc == 7) return summary(argv[2], argv + 3);
     std::fprintf(stderr,
                  "usage: data_file_bench generate <folder> <records> <players>\n"
                  "       data_file_bench names <folder>\n"
-                 "       data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>\n");
+                 "       data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>\n"
+                 "       data_file_bench sign_in <folder> <name>\n"
+                 "       data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>\n");
     return 2;
 }

@@ -122,9 +122,16 @@ void MainWindow::sync() {
     const Window& w = screen.window();
     const bool new_screen = app_.generation(slot_) != generation_shown_;
     if (new_screen && w.name != window_shown_.name) {
-        // Another screen: its elements are new widgets.
+        // Another screen: its elements are new widgets. The old ones go once
+        // the event that brought the change is over, since that event may be
+        // running in one of them (a button's click, Enter in a text box);
+        // meanwhile they are out of the window and out of any search by name.
         renderer_.reset();
-        for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+        for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->hide();
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
         renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
         menu_shown_ = MenuBar{};
         surface_->setFocus(Qt::OtherFocusReason);

@@ -330,6 +330,7 @@ public:
         }
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        take_focus(entry, w, e, old);
         finish(entry, w, e, old);
     }
 
@@ -396,7 +397,7 @@ public:
         if (entry.fresh || old.text != e.text) w->setText(qstr(e.text));
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
         if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
-        if (e.focus && (entry.fresh || !old.focus)) w->setFocus(Qt::OtherFocusReason);
+        take_focus(entry, w, e, old);
         finish(entry, w, e, old);
     }
 
@@ -475,6 +476,12 @@ private:
             r_.sequence_.push_back(it->second.get());
         }
         return {*it->second, static_cast<W*>(it->second->widget)};
+    }
+
+    // The screen raises an element's focus count to give it the keyboard.
+    template <class E>
+    static void take_focus(const Entry& entry, QWidget* w, const E& e, const E& old) {
+        if (entry.fresh ? e.focus > 0 : e.focus != old.focus) w->setFocus(Qt::OtherFocusReason);
     }
 
     static bool geometry_changed(const Element& a, const Element& b) {

@@ -216,6 +216,27 @@ TEST_F(DataFileTest, AppendStartsALineOfItsOwnAfterAnyLastLine) {
     }
 }
 
+// Line ends at every place of the reader's blocks, several in one block
+// (short lines, empty lines) and none in others (long lines).
+TEST_F(DataFileTest, EveryLineLengthIsReadWhole) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (int length = 1; length <= 200; ++length) {
+        const std::string name(length, static_cast<char>('a' + length % 26));
+        text += line(name, 101, false, length, 30, 0, length % 3 == 0 ? "\n" : "\r\n");
+        if (length % 7 == 0) text += "\n\r\n";
+        expected.push_back(name);
+    }
+    for (int copy = 0; copy < 4; ++copy) text += text;  // sixteen times: past the first read's end
+    write_file(text);
+    EXPECT_EQ(read_player_names(dir).names, expected);
+    for (int length : {1, 63, 64, 65, 127, 200}) {
+        SCOPED_TRACE(length);
+        const std::int16_t score = static_cast<std::int16_t>(length);
+        EXPECT_EQ(scores_of(expected[length - 1], 101, false, 0), std::vector<std::int16_t>(16, score));
+    }
+}
+
 TEST_F(DataFileTest, NamesStopAt501) {
     for (int count : {501, 502}) {
         SCOPED_TRACE(count);

@@ -11,6 +11,7 @@ struct RecordingRequests : Requests {
     int reloads = 0, reloads_started = 0, stores = 0, quit_questions = 0, helps = 0, abouts = 0, ends = 0;
     std::optional<ScreenId> shown;
     bool quit_answer = false;  // what the quit question is answered
+    bool last_keep_screen = false;
 
     void show(ScreenId next) override { shown = next; }
     void reload_board(bool start_problem) override {
@@ -18,8 +19,9 @@ struct RecordingRequests : Requests {
         if (start_problem) ++reloads_started;
     }
     void store_game() override { ++stores; }
-    bool ask_quit(bool) override {
+    bool ask_quit(bool keep_screen) override {
         ++quit_questions;
+        last_keep_screen = keep_screen;
         return quit_answer;
     }
     void open_help() override { ++helps; }

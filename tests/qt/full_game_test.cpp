@@ -1,20 +1,63 @@
-// A whole Ten Problem Game played through the window: the start button and
-// the right answer squares are clicked as a player would, and the finished
-// game is found in the data file.
+// Whole Ten Problem Games played through the window: the start button and
+// the right answer squares are clicked as a player would. One game is
+// found in the data file; one starts at the sign-in and ends on the score
+// summary.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/board.h"
-#include "shell/app.h"
+#include "access_keys.h"
 #include "main_window.h"
+#include "players/summary.h"
 #include "qt_platform.h"
+#include "shell/app.h"
 
 namespace duo {
 namespace {
+
+QWidget* widget(MainWindow& window, const QString& name) { return window.findChild<QWidget*>(name); }
+
+void click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    const QRect inner = w->property("elementRect").isValid()
+                            ? QRect(w->property("elementRect").toRect().topLeft() - w->pos(),
+                                    w->property("elementRect").toRect().size())
+                            : w->rect();
+    QTest::mouseClick(w, Qt::LeftButton, {}, inner.center());
+}
+
+// Ten problems, each answered right, up to the "show scores" button.
+void play_ten_right_answers(App& app, MainWindow& window) {
+    for (int problem = 1; problem <= 10; ++problem) {
+        click(widget(window, QStringLiteral("start_image")));
+        QTest::qWait(250);  // the problem clock opens the answer squares
+        const Board& board = *app.board();
+        ASSERT_EQ(board.state.problem_count, problem);
+        QWidget* right = nullptr;
+        for (int j = 24; j <= 28; ++j) {
+            QWidget* square = widget(window, QStringLiteral("puzzle_square_%1").arg(j));
+            if (square->accessibleName() == QString::number(board.state.correct_answer)) right = square;
+        }
+        click(right);
+        QTest::qWait(250);  // the next tick ends the problem
+        ASSERT_TRUE(widget(window, QStringLiteral("start_label"))->isVisible());
+    }
+}
+
+void save_screenshot(MainWindow& window, const char* file) {
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(file)));
+}
 
 TEST(FullGame, TenRightAnswersAreStoredInTheDataFile) {
     QTemporaryDir dir;
@@ -30,36 +73,12 @@ TEST(FullGame, TenRightAnswersAreStoredInTheDataFile) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto widget = [&](const QString& name) { return window.findChild<QWidget*>(name); };
-    auto click = [&](QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        const QRect inner = w->property("elementRect").isValid()
-                                ? QRect(w->property("elementRect").toRect().topLeft() - w->pos(),
-                                        w->property("elementRect").toRect().size())
-                                : w->rect();
-        QTest::mouseClick(w, Qt::LeftButton, {}, inner.center());
-    };
-
-    for (int problem = 1; problem <= 10; ++problem) {
-        click(widget(QStringLiteral("start_image")));
-        QTest::qWait(250);  // the problem clock opens the answer squares
-        const Board& board = *app.board();
-        ASSERT_EQ(board.state.problem_count, problem);
-        QWidget* right = nullptr;
-        for (int j = 24; j <= 28; ++j) {
-            QWidget* square = widget(QStringLiteral("puzzle_square_%1").arg(j));
-            if (square->accessibleName() == QString::number(board.state.correct_answer)) right = square;
-        }
-        click(right);
-        QTest::qWait(250);  // the next tick ends the problem
-        ASSERT_TRUE(widget(QStringLiteral("start_label"))->isVisible());
-    }
-    EXPECT_EQ(widget(QStringLiteral("start_label"))->accessibleName(), QStringLiteral("show scores"));
-    EXPECT_TRUE(widget(QStringLiteral("chalk_board"))->isVisible());
-    EXPECT_EQ(widget(QStringLiteral("advanced_well_done_label"))->accessibleName(), QStringLiteral("Well Done, Ann!!!"));
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    window.grab().save(QStringLiteral(SCREENSHOT_DIR "/game_over.png"));
+    play_ten_right_answers(app, window);
+    EXPECT_EQ(widget(window, QStringLiteral("start_label"))->accessibleName(), QStringLiteral("show scores"));
+    EXPECT_TRUE(widget(window, QStringLiteral("chalk_board"))->isVisible());
+    EXPECT_EQ(widget(window, QStringLiteral("advanced_well_done_label"))->accessibleName(),
+              QStringLiteral("Well Done, Ann!!!"));
+    save_screenshot(window, "game_over.png");
 
     QFile file(dir.filePath(QStringLiteral("amath.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -72,6 +91,82 @@ TEST(FullGame, TenRightAnswersAreStoredInTheDataFile) {
     EXPECT_EQ(score, app.board()->state.total_score);
     EXPECT_GE(score, 1000);
     EXPECT_LE(score, 1320);
+}
+
+TEST(FullGame, FromTheSignInToTheScoreSummary) {
+    QTemporaryDir dir;
+    QtPlatform platform(dir.path().toStdString());
+    SilentSound silent;
+    platform.set_sound(&silent);
+    App app(platform, ScreenId::sign_in);
+    MainWindow window(app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // A first-time player types a name; the OK button wakes with the first letter.
+    auto* name_box = window.findChild<QLineEdit*>(QStringLiteral("player_name_textbox"));
+    ASSERT_NE(name_box, nullptr);
+    auto* ok = window.findChild<QPushButton*>(QStringLiteral("ok_button"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(name_box, QStringLiteral("Zo"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ë"));
+    QApplication::sendEvent(name_box, &accented);
+    QTest::keyClicks(name_box, QStringLiteral(" Lee"));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(widget(window, QStringLiteral("Label1_1"))->accessibleName(),
+              QStringLiteral("Welcome to Algebra - Duomara"));
+    save_screenshot(window, "sign_in.png");
+    QTest::keyClick(name_box, Qt::Key_Return);
+    ASSERT_EQ(app.main_screen(), ScreenId::board);
+    EXPECT_EQ(app.settings.player_name, "Zoë Lee");
+
+    play_ten_right_answers(app, window);
+    const int score = app.board()->state.total_score;
+    click(widget(window, QStringLiteral("start_image")));  // "show scores"
+    ASSERT_EQ(app.main_screen(), ScreenId::summary);
+
+    const std::pair<const char*, QString> captions[] = {
+        {"score_summary_header", QStringLiteral("SCORE SUMMARY")},
+        {"this_label", QStringLiteral("THIS")},
+        {"player_score", QStringLiteral(" %1").arg(score)},
+        {"player_highest_score", QStringLiteral(" %1").arg(score)},
+        {"your_last_10_game_label", QStringLiteral("YOUR LAST  1 GAME")},
+        {"level_label", QStringLiteral("Ten Problem Game")},
+        {"level_number_label", QStringLiteral(" LEVEL 1")},
+        {"rank_permanance", QStringLiteral("This Game")},
+        {"rank_name_label_0", QStringLiteral("   0   NOVICE")},
+        {"rank_name_label_15", QStringLiteral("  1230   NUMERION")},
+        {"high_scores_label", QStringLiteral("Your Highest Scores:   %1   ").arg(score)},
+        {"Label1", QStringLiteral("To play again at a different level, use the menu at the top.")},
+    };
+    for (const auto& [name, caption] : captions) {
+        QWidget* w = widget(window, QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->accessibleName(), caption) << name;
+    }
+    EXPECT_TRUE(widget(window, QStringLiteral("player_score"))->isVisible());
+    // The first game of its kind has no average and no average ladder.
+    EXPECT_FALSE(widget(window, QStringLiteral("last_panel"))->isVisible());
+    EXPECT_FALSE(widget(window, QStringLiteral("Promotion_screen_container"))->isVisible());
+    auto* again = window.findChild<QPushButton*>(QStringLiteral("PLAY_AGAIN_COMMAND"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("Play the same game again"));
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("advance_level_command"))->text(),
+              QStringLiteral("Advance to the next recommended game"));
+    ASSERT_NE(window.action("Exit_menu"), nullptr);
+    EXPECT_EQ(without_access_key(window.action("about_menu")->text()), QStringLiteral("About Algebra Duomara"));
+    EXPECT_EQ(window.windowTitle().toStdString(), window_caption(101));
+
+    // The ladder's 500 ms clock runs: the gap leaves step 0 on its way down.
+    const int ticks_before = app.summary()->values.this_game_ticks;
+    QTest::qWait(1100);
+    EXPECT_GE(app.summary()->values.this_game_ticks, ticks_before + 2);
+    save_screenshot(window, "summary.png");
+
+    click(again);
+    ASSERT_EQ(app.main_screen(), ScreenId::board);
+    EXPECT_EQ(widget(window, QStringLiteral("start_label"))->accessibleName(), QStringLiteral("start"));
 }
 
 }  // namespace

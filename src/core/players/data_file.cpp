@@ -10,6 +10,9 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <locale.h>
 #include <string.h>
@@ -240,6 +243,36 @@ constexpr std::size_t chunk_bytes = 256 * 1024;
 // being held in memory.
 constexpr std::size_t max_line_bytes = 8192;
 
+// Calls line(begin, end) for every line that ends in [p, end), that is up
+// to each line feed, and returns where the unfinished rest begins. Lines are
+// short: their line feeds are found sixty-four bytes at a time rather than
+// by one search per line, which keeps the reading near the speed of the copy
+// from the system's file cache.
+template <class OnLine>
+const char* split_lines(const char* p, const char* const end, OnLine&& line) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto mask16 = [&](const char* at) {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lf))));
+    };
+    for (const char* block = p; end - block >= 64; block += 64) {
+        std::uint64_t mask =
+            mask16(block) | mask16(block + 16) << 16 | mask16(block + 32) << 32 | mask16(block + 48) << 48;
+        for (; mask != 0; mask &= mask - 1) {
+            const char* const at = block + __builtin_ctzll(mask);
+            line(p, at);
+            p = at + 1;
+        }
+    }
+#endif
+    while (const char* const at = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+        line(p, at);
+        p = at + 1;
+    }
+    return p;
+}
+
 // Streams the file through a fixed buffer and calls on_line(begin, end) for
 // every line that is not empty, without its line end (LF, or CR LF). A last
 // line without line end counts too. A missing file reads as an empty one.
@@ -284,10 +317,7 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
             skipping = false;
             p = lf + 1;
         }
-        while (const char* const lf = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
-            line(p, lf);
-            p = lf + 1;
-        }
+        p = split_lines(p, end, line);
         kept = end - p;
         if (kept > max_line_bytes + 1) {  // one more byte for a CR before the LF
             skipping = true;
@@ -545,12 +575,24 @@ PlayerNames names(const fs::path& folder) {
     return result;
 }
 
-PlayerHistory history(const fs::path& folder, std::string_view player_name) {
+// Whether `accept` takes the record's values (no check: every record).
+bool accepted(RecordCheck accept, const RecordView& r) {
+    if (!accept) return true;
+    PlayerRecord values;
+    values.game_number = r.game_number;
+    values.time_trial_game = r.time_trial_game;
+    values.game_score = r.game_score;
+    values.hint_delay = r.hint_delay;
+    values.way_to_play = r.way_to_play;
+    return accept(values);
+}
+
+PlayerHistory history(const fs::path& folder, std::string_view player_name, RecordCheck accept) {
     PlayerHistory result;
     RecordView last{};
     std::string error = scan_lines(folder, lead_history, [&](const char* begin, const char* end) {
         RecordView r;
-        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r)) return;
+        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r) || !accepted(accept, r)) return;
         ++result.games;
         if (r.way_to_play == 2) result.played_figure_formula = true;
         last = r;
@@ -611,7 +653,12 @@ PlayerNames read_player_names(const std::filesystem::path& folder) {
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
-    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name); });
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, nullptr); });
+}
+
+PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name,
+                                  RecordCheck accept) {
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, accept); });
 }
 
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record) {

@@ -89,6 +89,15 @@ PlayerNames read_player_names(const std::filesystem::path& folder);
 PlayerHistory read_player_history(const std::filesystem::path& folder,
                                   std::string_view player_name);
 
+// Tells whether a record's values can stand; it sees the numbers and the
+// flag of a record, its texts left empty.
+using RecordCheck = bool (*)(const PlayerRecord&);
+
+// As above, but a record that `accept` refuses is skipped as damaged, the
+// way a line that is not a record is skipped.
+PlayerHistory read_player_history(const std::filesystem::path& folder,
+                                  std::string_view player_name, RecordCheck accept);
+
 // Appends the record as one line of its own and flushes it to disk; a write
 // cut short goes on with the rest. Succeeds when the record reads back.
 // Refuses a record the format cannot hold (a name with a double quote, CR or LF,

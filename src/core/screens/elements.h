@@ -110,6 +110,7 @@ struct CheckBox : Element {
 struct Button : Element {
     std::string caption;
     Font font;
+    int focus = 0;  // raised by one to move the keyboard focus here
     friend bool operator==(const Button&, const Button&) = default;
 };
 
@@ -130,7 +131,7 @@ struct LineEdit : Element {
     std::string text;
     Font font;
     int max_length = 0;  // 0: no limit
-    bool focus = false;  // set to move the keyboard focus here (tab order: first)
+    int focus = 0;  // raised by one to move the keyboard focus here (tab order: first)
     friend bool operator==(const LineEdit&, const LineEdit&) = default;
 };
 

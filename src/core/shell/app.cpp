@@ -6,6 +6,8 @@
 #include "shell/goodbye_screen.h"
 #include "shell/help_screen.h"
 #include "shell/quitting.h"
+#include "players/sign_in.h"
+#include "players/summary.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
 
@@ -22,11 +24,15 @@ Screen* App::screen(Slot slot) { return slots_[index(slot)].screen.get(); }
 
 Board* App::board() { return dynamic_cast<Board*>(screen(Slot::main)); }
 
+SignIn* App::sign_in() { return dynamic_cast<SignIn*>(screen(Slot::main)); }
+
+Summary* App::summary() { return dynamic_cast<Summary*>(screen(Slot::main)); }
+
 std::unique_ptr<Screen> App::make(ScreenId id) {
     switch (id) {
         case ScreenId::title: return std::make_unique<TitleScreen>(settings, platform_, *this);
-        case ScreenId::sign_in:
-        case ScreenId::summary:
+        case ScreenId::sign_in: return std::make_unique<SignIn>(settings, platform_, *this);
+        case ScreenId::summary: return std::make_unique<Summary>(settings, platform_, *this, game_stored_);
         case ScreenId::board: break;
     }
     return std::make_unique<Board>(settings, platform_, *this);
@@ -89,6 +95,7 @@ void App::store_game() {
     record.hint_delay = settings.hint_delay;
     record.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
     const FileOutcome saved = append_game(platform_.working_dir(), record);
+    game_stored_ = saved.ok();
     if (!saved.ok()) {
         MessageBox box;
         box.title = "Score not saved";

@@ -17,6 +17,8 @@
 namespace duo {
 
 class Board;
+class SignIn;
+class Summary;
 
 // The windows the front end shows, each with its own screen or none.
 enum class Slot { main = 0, goodbye = 1, help = 2 };
@@ -38,6 +40,8 @@ public:
     Screen& screen() { return *screen(Slot::main); }
     ScreenId main_screen() const { return main_id_; }
     Board* board();
+    SignIn* sign_in();
+    Summary* summary();
     // Counts the loads of a window's screen: the front end re-syncs every
     // widget of that window when it changes.
     int generation(Slot slot = Slot::main) const { return slots_[index(slot)].generation; }
@@ -84,6 +88,7 @@ private:
     bool unload_main_ = false;
     bool help_open_pending_ = false;
     bool help_close_pending_ = false;
+    bool game_stored_ = true;  // the last game's record reached the data file
 };
 
 }  // namespace duo

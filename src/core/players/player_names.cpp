@@ -1,0 +1,71 @@
+#include "players/player_names.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace duo {
+
+namespace {
+
+// Decodes the next character of UTF-8 text. A byte that does not start a
+// well-formed sequence stands for itself, above the range of characters, so
+// it never equals a real character.
+char32_t next_char(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    const int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
+    if (extra > 0 && i + extra < s.size()) {
+        char32_t c = b & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra && ok; ++k) {
+            ok = (byte(i + k) & 0xC0) == 0x80;
+            c = c << 6 | (byte(i + k) & 0x3F);
+        }
+        static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && c >= smallest[extra] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
+            i += extra + 1;
+            return c;
+        }
+    }
+    ++i;
+    return 0x110000 + b;
+}
+
+char32_t lower(char32_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (c > 0x10FFFF || utf8 == locale_t{}) return c;
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
+}
+
+std::u32string folded(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) out.push_back(lower(next_char(s, i)));
+    return out;
+}
+
+}  // namespace
+
+std::string display_name(std::string_view name) { return std::string(name.substr(0, name.find(' '))); }
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
+
+std::vector<std::string> sorted_for_list(std::vector<std::string> names) {
+    std::vector<std::pair<std::u32string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& n : names) keyed.emplace_back(folded(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& [key, name] : keyed) names.push_back(std::move(name));
+    return names;
+}
+
+}  // namespace duo

@@ -1,0 +1,164 @@
+#include "players/sign_in.h"
+
+#include <algorithm>
+
+#include "engine/sounds.h"
+#include "players/player_names.h"
+
+namespace duo {
+
+namespace {
+
+template <class V>
+struct Forward {
+    V& v;
+    template <class E>
+    void operator()(E& e) const { v.visit(e); }
+};
+
+bool is_menu_hint_delay(int delay) { return delay == no_hint || (delay >= 5 && delay <= 60 && delay % 5 == 0); }
+
+}  // namespace
+
+bool is_restorable(const PlayerRecord& r) {
+    const int g = r.game_number;
+    const bool real_game = (g >= 101 && g <= 121) || (g >= 202 && g <= 222);
+    const bool offered_way = r.way_to_play == calculate_value || r.way_to_play == figure_formula ||
+                             (r.way_to_play == choose_formula && g > 202);
+    return real_game && offered_way && is_menu_hint_delay(r.hint_delay);
+}
+
+SignIn::SignIn(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+
+void SignIn::load() {
+    // 1.
+    reloading_form = false;
+    screen.ok_button.pointer = Pointer::hand;
+    screen.exit_command.pointer = Pointer::hand;
+    // 2.
+    screen.window.left = (platform.screen_width() - screen.window.width) / 2;
+    screen.window.top = (platform.screen_height() - screen.window.height) / 2;
+    // 3.
+    const auto count = static_cast<std::size_t>(std::max(0, settings.player_name_count));
+    std::vector<std::string> names(settings.player_names.begin(),
+                                   settings.player_names.begin() +
+                                       static_cast<std::ptrdiff_t>(std::min(count, settings.player_names.size())));
+    screen.player_name_list.entries = sorted_for_list(std::move(names));
+    // The typing starts in the text box.
+    ++screen.player_name_textbox.focus;
+}
+
+void SignIn::player_name_textbox_change(const std::string& text) {
+    screen.player_name_textbox.text = text;
+    screen.ok_button.enabled = true;
+}
+
+void SignIn::player_name_textbox_key_press(char key) {
+    if (key == '\r') sign_in_new_player();
+}
+
+void SignIn::ok_button_click() {
+    if (screen.ok_button.enabled) sign_in_new_player();
+}
+
+void SignIn::refuse(const char* title, const char* text) {
+    MessageBox box;
+    box.title = title;
+    box.text = text;
+    box.icon = Icon::exclamation;
+    platform.message_box(box);
+    screen.ok_button.enabled = false;
+    ++screen.player_name_textbox.focus;
+}
+
+void SignIn::sign_in_new_player() {
+    const std::string& name = screen.player_name_textbox.text;
+    if (name.empty()) return refuse(empty_name_title, empty_name_text);
+    for (const std::string& known : settings.player_names)
+        if (same_name_ignoring_case(name, known)) return refuse(name_taken_title, name_taken_text);
+    // The data file cannot carry these: better said now than after a whole game.
+    if (name.find_first_of("\"\r\n") != std::string::npos) return refuse(empty_name_title, name_unfit_text);
+    if (name.size() > static_cast<std::size_t>(max_player_name_bytes))
+        return refuse(empty_name_title, name_too_long_text);
+    play_click_sound(settings, platform);
+    settings.player_name = name;
+    settings.player_first_name = display_name(name);
+    reloading_form = true;
+    requests.show(ScreenId::board);
+}
+
+void SignIn::player_name_list_selection(int selected) {
+    const int count = static_cast<int>(screen.player_name_list.entries.size());
+    screen.player_name_list.selected = selected >= 0 && selected < count ? selected : -1;
+}
+
+void SignIn::player_name_list_double_click(int selected) {
+    player_name_list_selection(selected);
+    if (screen.player_name_list.selected >= 0) sign_in_known_player();
+}
+
+void SignIn::player_name_list_key_press(char key) {
+    // Enter with no name selected does nothing.
+    if (key == '\r' && screen.player_name_list.selected >= 0) sign_in_known_player();
+}
+
+void SignIn::sign_in_known_player() {
+    // 1., 2.
+    play_click_sound(settings, platform);
+    settings.player_name = screen.player_name_list.entries[screen.player_name_list.selected];
+    settings.player_first_name = display_name(settings.player_name);
+    // 3., 4. The player's last game that the menus could have set decides.
+    const PlayerHistory history = read_player_history(platform.working_dir(), settings.player_name, is_restorable);
+    if (!history.ok()) {
+        MessageBox box;
+        box.title = "Player data file";
+        box.text = history.error + "\n\nYou start with the first game.";
+        box.icon = Icon::exclamation;
+        platform.message_box(box);
+    } else if (history.last) {
+        const PlayerRecord& last = *history.last;
+        settings.game_number = last.game_number;
+        settings.time_trial_game = last.time_trial_game;
+        settings.hint_delay = last.hint_delay;
+        settings.way_to_play = last.way_to_play;
+        if (history.played_figure_formula) settings.figure_intro_shown = true;
+        settings.first_intro_pending = false;
+    }
+    // 5.
+    settings.game_option = settings.time_trial_game ? time_trial_game_option : ten_problem_game;
+    // 6.
+    reloading_form = true;
+    requests.show(ScreenId::board);
+}
+
+void SignIn::exit_command_click() {
+    play_click_sound(settings, platform);
+    requests.ask_quit(true);
+}
+
+void SignIn::close() {
+    if (!reloading_form) requests.ask_quit(false);
+}
+
+void SignIn::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+
+void SignIn::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::close) return close();
+    if (e.element == "player_name_textbox") {
+        if (e.kind == K::text_change) return player_name_textbox_change(e.text);
+        if (e.kind == K::key_press) return player_name_textbox_key_press(e.key);
+        return;
+    }
+    if (e.element == "player_name_list") {
+        if (e.kind == K::selection_change) return player_name_list_selection(e.selected);
+        if (e.kind == K::double_click) return player_name_list_double_click(e.selected);
+        if (e.kind == K::key_press) return player_name_list_key_press(e.key);
+        return;
+    }
+    if (e.kind != K::click) return;
+    if (e.element == "ok_button") return ok_button_click();
+    if (e.element == "exit_command") return exit_command_click();
+}
+
+}  // namespace duo

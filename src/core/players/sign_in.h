@@ -1,0 +1,64 @@
+// The sign-in screen: a first-time player types a name, a known player picks
+// one from the list and resumes the settings of the last game on file.
+#pragma once
+
+#include "engine/settings.h"
+#include "players/data_file.h"
+#include "players/sign_in_screen.h"
+#include "screens/platform.h"
+#include "screens/requests.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+class SignIn final : public Screen {
+public:
+    SignIn(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
+
+    Settings& settings;
+    Platform& platform;
+    Requests& requests;
+    SignInScreen screen;
+    bool reloading_form = false;
+
+    // Events.
+    void player_name_textbox_change(const std::string& text);
+    void player_name_textbox_key_press(char key);
+    void ok_button_click();
+    void player_name_list_selection(int selected);
+    void player_name_list_double_click(int selected);
+    void player_name_list_key_press(char key);
+    void exit_command_click();
+    void close();
+
+    // Screen
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    void tick(int) override {}
+    bool timers_wanted(int) const override { return false; }
+    void handle(const Event& event) override;
+
+private:
+    void load();
+    void sign_in_new_player();
+    void sign_in_known_player();
+    void refuse(const char* title, const char* text);
+};
+
+// Whether a record's values can be a game the menus can reach: a practice
+// function or an Algebra Game level, a way to play that the game offers,
+// and a hint delay of the menu's. Sign-in restores no other record.
+bool is_restorable(const PlayerRecord& record);
+
+// The messages of sign-in.
+inline constexpr const char* empty_name_title = "Name";
+inline constexpr const char* empty_name_text = "You must enter your name to play!";
+inline constexpr const char* name_taken_title = "Name Error";
+inline constexpr const char* name_taken_text =
+    "Sorry, your first name is already being used by another player.  Please enter your first and last name.";
+inline constexpr const char* name_unfit_text =
+    "Sorry, a name cannot contain a double quote (\") or a line break.  Please enter your name without them.";
+inline constexpr const char* name_too_long_text =
+    "Sorry, that name is too long.  Please enter a shorter name.";
+
+}  // namespace duo

@@ -1,0 +1,95 @@
+#include "players/sign_in_screen.h"
+
+namespace duo {
+
+namespace {
+
+constexpr Rgb dark_blue{0, 0, 192};
+
+Font times_12() {
+    Font f;
+    f.face = "Times New Roman";
+    f.size = 12;
+    return f;
+}
+
+Label text(const char* name, int index, std::string caption, int left, int top, int width, int height) {
+    Label l;
+    l.name = name;
+    l.index = index;
+    l.caption = std::move(caption);
+    l.transparent = true;
+    l.move(left, top);
+    l.width = width;
+    l.height = height;
+    return l;
+}
+
+}  // namespace
+
+SignInScreen::SignInScreen() {
+    window.name = "name_form";
+    window.caption = "Algebra - Duomara";
+    window.width = 632;
+    window.height = 430;
+    window.back = cyan;
+
+    Image1.name = "Image1";
+    Image1.image = "sign_in_picture";
+    Image1.move(24, 20);
+    Image1.width = 96;
+    Image1.height = 96;
+    Image1.description = "A table of x, y and z values";
+
+    for (int i : {1, 0}) {
+        Label& l = Label1[i];
+        l = text("Label1", i, i == 1 ? "Welcome to Algebra - Duomara" : "Please Sign In", 136, i == 1 ? 30 : 70,
+                 472, 32);
+        l.fore = dark_blue;
+        l.font.size = 18;
+        l.font.bold = true;
+        l.font.italic = true;
+    }
+
+    Label2 = text("Label2", -1, "First time players, please type your name.  When you're done, click OK.", 40, 140,
+                  560, 24);
+    Label2.font = times_12();
+
+    player_name_textbox.name = "player_name_textbox";
+    player_name_textbox.font = times_12();
+    player_name_textbox.move(40, 170);
+    player_name_textbox.width = 420;
+    player_name_textbox.height = 28;
+    player_name_textbox.description = "Your name";
+
+    ok_button.name = "ok_button";
+    ok_button.caption = "OK";
+    ok_button.move(480, 169);
+    ok_button.width = 96;
+    ok_button.height = 30;
+    ok_button.enabled = false;
+
+    Label3 = text("Label3", -1, "Otherwise, please select your name from the list.", 40, 222, 560, 24);
+    Label3.font = times_12();
+
+    player_name_list.name = "player_name_list";
+    player_name_list.font = times_12();
+    player_name_list.move(40, 252);
+    player_name_list.width = 420;
+    player_name_list.height = 160;
+    player_name_list.description = "Known players";
+
+    exit_command.name = "exit_command";
+    exit_command.caption = "Exit";
+    exit_command.move(480, 382);
+    exit_command.width = 96;
+    exit_command.height = 30;
+
+    hand_icon_image.name = "hand_icon_image";
+    hand_icon_image.image = "hand_pointer";
+    hand_icon_image.width = 32;
+    hand_icon_image.height = 32;
+    hand_icon_image.visible = false;
+}
+
+}  // namespace duo

@@ -1,0 +1,42 @@
+// The elements of the sign-in screen, `name_form`. A freshly constructed
+// SignInScreen is the screen as designed; the load step of SignIn fills it.
+#pragma once
+
+#include <array>
+
+#include "screens/elements.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+struct SignInScreen {
+    SignInScreen();
+
+    Window window;
+
+    Picture Image1;
+    std::array<Label, 2> Label1;  // 1: the welcome, 0: "Please Sign In"
+    Label Label2;
+    LineEdit player_name_textbox;
+    Button ok_button;
+    Label Label3;
+    ListBox player_name_list;
+    Button exit_command;
+    Picture hand_icon_image;
+
+    template <class F>
+    void each(F&& f) {
+        f(Image1);
+        f(Label1[1]);
+        f(Label1[0]);
+        f(Label2);
+        f(player_name_textbox);
+        f(ok_button);
+        f(Label3);
+        f(player_name_list);
+        f(exit_command);
+        f(hand_icon_image);
+    }
+};
+
+}  // namespace duo

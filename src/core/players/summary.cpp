@@ -1,0 +1,272 @@
+#include "players/summary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/menu_bar.h"
+#include "engine/sounds.h"
+#include "players/course.h"
+#include "players/data_file.h"
+
+namespace duo {
+
+namespace {
+
+constexpr int twips_per_pixel = 15;
+
+template <class V>
+struct Forward {
+    V& v;
+    template <class E>
+    void operator()(E& e) const { v.visit(e); }
+};
+
+void set_caption(Label& label, Label& shadow, const std::string& caption) {
+    label.caption = caption;
+    shadow.caption = caption;
+}
+
+// A number in its box, with its shadow beside it.
+void place_number(Label& number, Label& shadow, long value) {
+    set_caption(number, shadow, space_signed(value));
+    number.left = number_left(value);
+    shadow.move(number.left + 1, number.top + 1);
+}
+
+// One step of a ladder's animation (steps first..first + 7): a gap runs down
+// from the top one step per tick, stops above the rank reached, and the
+// rank's step then blinks.
+void animate(SummaryScreen& s, int first, std::int16_t& ticks, int rank) {
+    // The counter stays far from the end of its range; only its parity
+    // matters once the gap has arrived.
+    if (ticks >= 32000) ticks = static_cast<std::int16_t>(ticks - 31990);
+    const int t = ++ticks;
+    if (t <= rank) {
+        s.show_step(first + t - 1, false);
+        if (t >= 2) s.show_step(first + t - 2, true);
+    } else {
+        if (rank > 0) s.show_step(first + rank - 1, true);
+        s.show_step(first + rank, t % 2 == 1);
+    }
+}
+
+}  // namespace
+
+int number_left(long value) { return value >= 1000 ? 119 : 127; }
+
+Summary::Summary(Settings& s, Platform& p, Requests& r, bool game_on_file) : settings(s), platform(p), requests(r) {
+    load(game_on_file);
+}
+
+void Summary::load(bool game_on_file) {
+    SummaryScreen& s = screen;
+    SummaryValues& v = values;
+    // 1. The course ends at level 21 in Figure Formula and Calculate.
+    if (course_ends({settings.game_number, settings.way_to_play})) s.advance_level_command.enabled = false;
+    // 2.
+    apply_menu_state(s.menu, settings);
+    // 3.
+    reloading_form = false;
+    s.Promotion_screen_container.move(-1, -18);
+    s.Promotion_screen_container.to_front();
+    s.PLAY_AGAIN_COMMAND.pointer = Pointer::hand;
+    // 4.
+    v.summary_title = game_title(settings.game_number);
+    s.window.caption = window_caption(settings.game_number);
+    // 5.
+    s.window.left = (platform.screen_width() - s.window.width) / 2;
+    s.window.top = (platform.screen_height() - s.window.height) / 2 - 200 / twips_per_pixel;
+    // 6.
+    v.this_game_ticks = 0;
+    v.average_ticks = 0;
+    play_applause_sound(settings, platform);
+    // 7.
+    const Ladder& steps = ladder(settings.time_trial_game);
+    if (settings.time_trial_game)
+        for (int i = 0; i < 16; ++i) set_caption(s.rank_name_label[i], s.rank_name_background[i], steps[i % 8].caption);
+    // 8.
+    for (int i = 0; i < 16; ++i)
+        s.rank_name_background[i].move(s.rank_name_label[i].left + 1, s.rank_name_label[i].top + 1);
+    // 9.
+    read_scores_of_this_kind(game_on_file);
+    v.highest_score = *std::max_element(v.score_history.begin(), v.score_history.end());
+    // 10.
+    const Averages averaged = averages(v.score_history);
+    v.recent_average = averaged.recent;
+    v.earlier_average = averaged.earlier;
+    std::vector<std::int16_t> sorted = v.score_history;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    // 11.
+    std::string highest = "Your Highest Scores:  ";
+    for (std::size_t i = 0; i < sorted.size() && i < 10; ++i) highest += " " + plain(sorted[i]) + "   ";
+    s.high_scores_label.caption = highest;
+    // 12.
+    set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? "Time Trial Game" : "Ten Problem Game");
+    set_caption(s.level_number_label, s.level_number_black,
+                " LEVEL" + space_signed(level_number(settings.game_number)));
+    // 13.
+    place_number(s.player_score, s.player_score_black, settings.game_score);
+    place_number(s.player_highest_score, s.player_highest_score_black, v.highest_score);
+    // 14.
+    const long m = std::min<std::int64_t>(v.matching_games, 10);
+    set_caption(s.your_last_10_game_label, s.your_last_10_game_black, "YOUR LAST " + space_signed(m) + " GAME");
+    set_caption(s.rank_for_10_label, s.rank_for_10_black, "For Your Last " + space_signed(m) + " Games");
+    // 15.
+    if (v.matching_games == 1) {
+        s.last_panel.visible = false;
+        s.your_last_10_game_container.visible = false;
+    } else {
+        place_number(s.player_average_score, s.player_average_score_black,
+                     static_cast<long>(std::floor(v.recent_average)));
+    }
+    // 16.
+    v.this_game_rank = rank_of(settings.game_score, steps);
+    v.average_rank = rank_of(v.recent_average, steps);
+    v.new_rank_name = steps[v.average_rank].name;
+    v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
+    // 17., 18. The promotion screen stays up while the ladders run beneath
+    // it; its time is watched on the ticks, and then it goes.
+    if (promoted(averaged, steps))
+        show_promotion();
+    else
+        end_promotion();
+}
+
+void Summary::read_scores_of_this_kind(bool game_on_file) {
+    GameKind kind;
+    kind.player_name = settings.player_name;
+    kind.game_number = settings.game_number;
+    kind.time_trial_game = settings.time_trial_game;
+    kind.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
+    Scores read = read_scores(platform.working_dir(), kind);
+    // A file that cannot be read leaves this game alone to rank; the player
+    // was told about the file when the game was stored.
+    if (!read.ok()) {
+        read = Scores{};
+        game_on_file = false;
+    }
+    values.matching_games = read.matching_games;
+    values.score_history = std::move(read.scores);
+    if (!game_on_file || values.score_history.empty()) {
+        if (values.score_history.size() == static_cast<std::size_t>(max_scores))
+            values.score_history.erase(values.score_history.begin());
+        values.score_history.push_back(settings.game_score);
+        ++values.matching_games;
+    }
+}
+
+void Summary::show_promotion() {
+    SummaryScreen& s = screen;
+    // 1., 2.
+    s.congratulations_label.caption = "Congratulations, " + settings.player_first_name + "!!!!";
+    s.old_rank_label.caption = "Your old rank was " + capitals(values.old_rank_name) + ".";
+    s.new_rank_label.caption = "Your new rank is " + capitals(values.new_rank_name) + ".";
+    // 3.
+    s.Promotion_screen_container.visible = true;
+    play_promotion_sound(settings, platform);
+    // 4.
+    promotion_showing = true;
+    promotion_deadline = platform.monotonic_seconds() + promotion_seconds;
+    s.promotion_timer.enabled = true;
+}
+
+void Summary::end_promotion() {
+    // 18.
+    promotion_showing = false;
+    screen.promotion_timer.enabled = false;
+    screen.Timer1.enabled = true;
+    screen.Promotion_screen_container.visible = false;
+    ++screen.PLAY_AGAIN_COMMAND.focus;
+}
+
+void Summary::timer1_tick() {
+    animate(screen, 0, values.this_game_ticks, values.this_game_rank);
+    animate(screen, 8, values.average_ticks, values.average_rank);
+}
+
+void Summary::promotion_timer_tick() {
+    if (promotion_showing && platform.monotonic_seconds() >= promotion_deadline) end_promotion();
+}
+
+void Summary::play_again_click() {
+    play_click_sound(settings, platform);
+    reloading_form = true;
+    requests.reload_board();
+}
+
+void Summary::advance_level_click() {
+    if (!screen.advance_level_command.enabled) return;
+    // 1.
+    play_click_sound(settings, platform);
+    // 2.
+    const CoursePosition here{settings.game_number, settings.way_to_play};
+    const CoursePosition next = next_in_course(here);
+    // 3.
+    MessageBox box;
+    box.title = advance_title;
+    box.text = advance_message(here, next);
+    box.icon = Icon::information;
+    box.buttons = Buttons::ok_cancel;
+    if (platform.message_box(box) != Choice::ok) return;
+    // 4.
+    settings.way_to_play = next.way_to_play;
+    settings.game_number = next.game_number;
+    reloading_form = true;
+    requests.reload_board();
+}
+
+void Summary::menu_click(std::string_view name, int index) {
+    // A disabled item cannot be chosen.
+    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
+    if (const int topic = help_topic_of(name, index)) {
+        settings.help_topic = topic;
+        requests.open_help();
+        return;
+    }
+    if (name == "about_menu") return requests.show_about();
+    // The summary stays open behind the goodbye screen.
+    if (name == "Exit_menu") {
+        requests.ask_quit(true);
+        return;
+    }
+    if (apply_menu_command(settings, screen.menu, name, index) == MenuEffect::reload) {
+        reloading_form = true;
+        requests.reload_board();
+    }
+}
+
+void Summary::close() {
+    if (!reloading_form) requests.ask_quit(false);
+}
+
+void Summary::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+
+void Summary::tick(int interval_ms) {
+    // The promotion's time first: the panel goes before the ladders move on.
+    if (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms) promotion_timer_tick();
+    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+}
+
+bool Summary::timers_wanted(int interval_ms) const {
+    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
+           (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms);
+}
+
+int Summary::quiet_ticks(int interval_ms) const {
+    if (interval_ms != screen.promotion_timer.interval || !promotion_showing) return 0;
+    // Nothing shows a change before the promotion's time is up.
+    const double left_ms = (promotion_deadline - platform.monotonic_seconds()) * 1000.0;
+    const int ticks = static_cast<int>(std::ceil(left_ms / interval_ms));
+    return std::max(0, ticks - 1);
+}
+
+void Summary::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::menu) return menu_click(e.element, e.index);
+    if (e.kind == K::close) return close();
+    if (e.kind != K::click) return;
+    if (e.element == "PLAY_AGAIN_COMMAND") return play_again_click();
+    if (e.element == "advance_level_command") return advance_level_click();
+}
+
+}  // namespace duo
