@@ -72,6 +72,13 @@ int main(int argc, char** argv) {
         XNextEvent(display, &e);
         if (e.type == MapNotify && !e.xmap.override_redirect) mapped = now_ms() - started;
     }
+    // The first screen may be busy for a while after it maps (the title's
+    // animation): with DUO_SETTLE_SECONDS the idle is measured after that,
+    // and the busy stretch gets a figure of its own.
+    const char* settle_env = std::getenv("DUO_SETTLE_SECONDS");
+    const double settle_seconds = settle_env ? std::atof(settle_env) : 0.0;
+    const long ticks_mapped = cpu_ticks(pid);
+    if (settle_seconds > 0) usleep(static_cast<useconds_t>(settle_seconds * 1e6));
     const long ticks_before = cpu_ticks(pid);
     usleep(static_cast<useconds_t>(idle_seconds * 1e6));
     const long ticks_after = cpu_ticks(pid);
@@ -79,7 +86,9 @@ int main(int argc, char** argv) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     const double idle_cpu = 100.0 * (ticks_after - ticks_before) / sysconf(_SC_CLK_TCK) / idle_seconds;
-    std::printf("%.1f %ld %.2f\n", mapped, peak, idle_cpu);
+    const double settle_cpu =
+        settle_seconds > 0 ? 100.0 * (ticks_before - ticks_mapped) / sysconf(_SC_CLK_TCK) / settle_seconds : 0.0;
+    std::printf("%.1f %ld %.2f %.2f\n", mapped, peak, idle_cpu, settle_cpu);
     XCloseDisplay(display);
     return 0;
 }

@@ -165,12 +165,7 @@ void Board::start_image_mouse_up() { screen.start_dark.visible = false; }
 void Board::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
-    if (const int topic = help_topic_of(name, index)) {
-        settings.help_topic = topic;
-        requests.open_help();
-        return;
-    }
-    if (name == "about_menu") return requests.show_about();
+    if (open_help_command(settings, requests, name, index)) return;
     if (name == "exit_menu") {
         if (requests.ask_quit(false)) state.reloading_form = true;
         return;

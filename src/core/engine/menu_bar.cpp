@@ -124,6 +124,17 @@ int help_topic_of(std::string_view name, int index) {
     return 0;
 }
 
+bool open_help_command(Settings& settings, Requests& requests, std::string_view name, int index) {
+    if (const int topic = help_topic_of(name, index)) {
+        settings.help_topic = topic;
+        requests.open_help();
+        return true;
+    }
+    if (name != "about_menu") return false;
+    requests.show_about();
+    return true;
+}
+
 void apply_menu_state(MenuBar& menu, Settings& s) {
     // 1. Choose Formula needs at least Algebra Game level 2.
     menu.find("ways_play_menu", 1)->enabled = s.game_number > 202;

@@ -6,6 +6,7 @@
 
 #include "engine/settings.h"
 #include "screens/elements.h"
+#include "screens/requests.h"
 
 namespace duo {
 
@@ -26,6 +27,11 @@ enum class MenuEffect {
 // The help topic that a Help menu item opens (the board's and the summary's
 // names), 0 for any other item.
 int help_topic_of(std::string_view name, int index);
+
+// The Help items and the about item, the same on the board and the summary:
+// a Help item opens the help window on its topic, the about item the about
+// box. Returns false for any other item.
+bool open_help_command(Settings& settings, Requests& requests, std::string_view name, int index);
 
 // Carries out a menu command that changes a setting.
 MenuEffect apply_menu_command(Settings& settings, MenuBar& menu, std::string_view name, int index);

@@ -218,12 +218,7 @@ void Summary::advance_level_click() {
 void Summary::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
-    if (const int topic = help_topic_of(name, index)) {
-        settings.help_topic = topic;
-        requests.open_help();
-        return;
-    }
-    if (name == "about_menu") return requests.show_about();
+    if (open_help_command(settings, requests, name, index)) return;
     // The summary stays open behind the goodbye screen.
     if (name == "Exit_menu") {
         requests.ask_quit(true);
