@@ -123,6 +123,10 @@ void Summary::load(bool game_on_file) {
     v.this_game_rank = rank_of(settings.game_score, steps);
     v.average_rank = rank_of(v.recent_average, steps);
     v.new_rank_name = steps[v.average_rank].name;
+    // The ladders show the ranks by the step that blinks; a screen reader
+    // says them in words.
+    s.middle_panel.description = "This game's rank: " + capitals(steps[v.this_game_rank].name);
+    s.last_panel.description = "Rank for your last " + std::to_string(m) + " games: " + capitals(v.new_rank_name);
     v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
     // 17., 18. The promotion screen stays up while the ladders run beneath
     // it; its time is watched on the ticks, and then it goes.

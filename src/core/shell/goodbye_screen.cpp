@@ -38,7 +38,8 @@ GoodbyeElements::GoodbyeElements() {
     happy_face_image.image = "happy_face";
     happy_face_image.move(380, 34);
     happy_face_image.width = happy_face_image.height = 64;
-    happy_face_image.description = "A smiling face";
+    // The farewell beside it says what a screen reader needs.
+    happy_face_image.role = Role::decoration;
 
     shareware_label = farewell_label(
         "shareware_label",
