@@ -51,7 +51,10 @@ Choice QtPlatform::message_box(const MessageBox& box) {
         case Icon::none: break;
     }
     switch (box.buttons) {
-        case Buttons::ok: m.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::ok:
+            m.setStandardButtons(QMessageBox::Ok);
+            m.setDefaultButton(QMessageBox::Ok);
+            break;
         case Buttons::ok_cancel:
             m.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             m.setDefaultButton(QMessageBox::Ok);

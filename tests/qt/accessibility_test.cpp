@@ -1,14 +1,22 @@
-// The board as a screen reader meets it: every element that shows something
-// has a role and a name, decoration is left out of the tree, and the start
-// button and the answer squares are worked through their press action.
+// The screens as a screen reader meets them: every element that shows
+// something has a role and a name, decoration is left out of the tree, and
+// the start button and the answer squares are worked through their press
+// action.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "engine/board.h"
+#include "players/summary.h"
+#include "shell/goodbye_screen.h"
+#include "shell/help_texts.h"
 #include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
@@ -23,6 +31,7 @@ QString role_name(QAccessible::Role r) {
         case QAccessible::Graphic: return QStringLiteral("picture");
         case QAccessible::CheckBox: return QStringLiteral("check box");
         case QAccessible::EditableText: return QStringLiteral("text box");
+        case QAccessible::List: return QStringLiteral("list");
         default: return QStringLiteral("role %1").arg(int(r));
     }
 }
@@ -37,7 +46,7 @@ struct Tree {
     void walk(QAccessibleInterface* node) {
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface* child = node->child(i);
-            if (!child) continue;
+            if (!child || !child->object()) continue;  // a list's entries are no objects
             if (child->parent() != node) wrong_parents.push_back(child->object()->objectName());
             QString line = role_name(child->role()) + " '" + child->text(QAccessible::Name) + "'";
             if (QAccessibleActionInterface* a = child->actionInterface())
@@ -177,6 +186,129 @@ TEST_F(BoardForReader, StartAndAnswerThroughThePressAction) {
     press(QStringLiteral("puzzle_square_%1").arg(right).toLatin1().constData());
     EXPECT_TRUE(screen().correct_image.visible);
     EXPECT_FALSE(reader("correct_image")->state().invisible);
+}
+
+struct ScreensForReader : ::testing::Test {
+    QTemporaryDir dir;
+    QtPlatform platform{dir.path().toStdString()};
+    SilentSound silent;
+    App app{platform, ScreenId::sign_in};
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        platform.set_sound(&silent);
+        app.settings.player_name = "Ann Lee";
+        app.settings.player_first_name = "Ann";
+    }
+    Tree show(Slot slot) {
+        app.tick(0);
+        window = std::make_unique<MainWindow>(app, slot);
+        window->show();
+        return Tree(window.get());
+    }
+    static void check(const Tree& tree, const std::vector<std::pair<const char*, std::string>>& rows) {
+        for (const auto& [name, line] : rows) EXPECT_EQ(tree[name], line) << name;
+        EXPECT_TRUE(tree.wrong_parents.empty());
+    }
+};
+
+TEST_F(ScreensForReader, SignIn) {
+    app.settings.player_names = {"Ann Lee"};
+    app.settings.player_name_count = 1;
+    app.show(ScreenId::sign_in);
+    check(show(Slot::main),
+          {
+              {"Label1_1", "text 'Welcome to Algebra - Duomara'"},
+              {"Label1_0", "text 'Please Sign In'"},
+              {"Label2", "text 'First time players, please type your name.  When you're done, click OK.'"},
+              // The text box and the list are named by the lines that ask for them.
+              {"player_name_textbox",
+               "text box 'First time players, please type your name.  When you're done, click OK.' SetFocus"},
+              {"ok_button", "button 'OK'"},  // waits for a name: nothing to press
+              {"Label3", "text 'Otherwise, please select your name from the list.'"},
+              {"player_name_list", "list 'Otherwise, please select your name from the list.'"},
+              {"exit_command", "button 'Exit' Press SetFocus"},
+              {"Image1", "not in the tree"},
+              {"hand_icon_image", "not in the tree"},
+          });
+}
+
+TEST_F(ScreensForReader, Summary) {
+    // Two games: this one ranks high, the average stays low.
+    for (int score : {100, 1234}) {
+        app.settings.game_score = static_cast<std::int16_t>(score);
+        app.store_game();
+    }
+    app.show(ScreenId::summary);
+    const Tree tree = show(Slot::main);
+    ASSERT_FALSE(app.summary()->promotion_showing);
+    const SummaryScreen& s = app.summary()->screen;
+    check(tree,
+          {
+              {"score_summary_header", "text 'SCORE SUMMARY'"},
+              {"this_label", "text 'THIS'"},
+              {"game_label", "text 'GAME'"},
+              {"player_score", "text ' 1234'"},
+              {"your_highest_label", "text 'YOUR HIGHEST'"},
+              {"player_highest_score", "text ' 1234'"},
+              {"your_last_10_game_label", "text 'YOUR LAST  2 GAME'"},
+              {"player_average_score", "text ' 667'"},
+              // The ladders say in words the rank their blinking step shows.
+              {"middle_panel", "picture 'This game's rank: NUMERION'"},
+              {"rank_label_0", "text 'RANK'"},
+              {"rank_permanance", "text 'This Game'"},
+              {"level_number_label", "text ' LEVEL 1'"},
+              {"rank_name_label_3", "text '  1000   CALCULATOR'"},
+              {"last_panel", "picture 'Rank for your last 2 games: NOVICE'"},
+              {"rank_for_10_label", "text 'For Your Last  2 Games'"},
+              {"PLAY_AGAIN_COMMAND", "button 'Play the same game again' Press SetFocus"},
+              {"advance_level_command", "button 'Advance to the next recommended game' Press SetFocus"},
+              {"Label1", "text 'To play again at a different level, use the menu at the top.'"},
+              {"high_scores_label", "text '" + s.high_scores_label.caption + "'"},
+              {"congratulations_label", "text ''"},
+              // Shadows, boxes and panels.
+              {"score_summary_black", "not in the tree"},
+              {"player_score_black", "not in the tree"},
+              {"rank_background_label_0", "not in the tree"},
+              {"rank_name_background_3", "not in the tree"},
+              {"this_game_container", "not in the tree"},
+              {"first_panel_container", "not in the tree"},
+              {"status_bar_image", "not in the tree"},
+              {"Promotion_screen_container", "not in the tree"},
+              {"promotion_picture_0", "not in the tree"},
+          });
+}
+
+TEST_F(ScreensForReader, HelpWindow) {
+    app.show(ScreenId::board);
+    app.settings.help_topic = 18;
+    app.open_help();
+    check(show(Slot::help), {
+                                {"definition_label", "text 'Why Play?'"},
+                                {"explanation_18", "text box '" + help_text(18).substr(0, help_text(18).find('.') + 1) + "' SetFocus"},
+                                {"ok_button", "button 'OK' Press SetFocus"},
+                                {"hand_icon_image", "not in the tree"},
+                            });
+}
+
+TEST_F(ScreensForReader, GoodbyeScreen) {
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    ASSERT_TRUE(app.ask_quit(true));
+    const Tree tree = show(Slot::goodbye);
+    check(tree,
+          {
+              {"goodbye_label", "text 'Goodbye, Ann!!!'"},
+              {"enjoy_label", "text 'Hope you enjoyed playing!'"},
+              {"shareware_label", "text '" + std::string(dynamic_cast<GoodbyeScreen&>(*app.screen(Slot::goodbye))
+                                                             .screen.shareware_label.caption) + "'"},
+              {"Label1", "text 'Come back soon, and challenge a friend to a Combat! match!'"},
+              {"exit_command", "button 'Exit' Press SetFocus"},
+              {"happy_face_image", "not in the tree"},
+              {"Line1", "not in the tree"},
+          });
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // font, just small enough to fit, and never below 70 % of the designed size.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include "engine/board.h"
+#include "players/summary.h"
 #include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
@@ -73,6 +75,40 @@ TEST(FittedFont, AnswerSquareOfTheBoardShrinksItsNumber) {
     EXPECT_LE(advance(designed, QStringLiteral("12")), 33);
     EXPECT_GT(advance(designed, QStringLiteral("-744")), 33);
     EXPECT_GT(advance(smallest, QStringLiteral("-123456")), 33);
+}
+
+// The summary's numbers stand left-aligned in their yellow boxes, moved
+// right when short; the widest scores there are fit in their designed size.
+TEST(FittedFont, TheSummaryBoxesHoldTheWidestScores) {
+    for (const int score : {-32768, -1234, 32767, 999}) {
+        SCOPED_TRACE(score);
+        QTemporaryDir dir;
+        QtPlatform platform(dir.path().toStdString());
+        SilentSound silent;
+        platform.set_sound(&silent);
+        App app(platform, ScreenId::board);
+        app.settings.player_name = "Ann Lee";
+        app.settings.game_score = static_cast<std::int16_t>(score);
+        app.store_game();
+        app.show(ScreenId::summary);
+        app.tick(0);
+        MainWindow window(app);
+        window.show();
+        for (const char* name : {"player_score", "player_highest_score"}) {
+            SCOPED_TRACE(name);
+            QWidget* number = window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(number, nullptr);
+            const int px = number->property("drawnPixelSize").toInt();
+            EXPECT_EQ(px, 18);  // 13.5 points
+            const QRect room = number->property("elementRect").toRect();
+            const int right = room.left() + advance(px, QString::number(score));
+            EXPECT_LE(right, 226 - 2) << "the box is 226 pixels wide";
+        }
+        if (score == -32768) {
+            QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+            EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/summary_widest_score.png")));
+        }
+    }
 }
 
 }  // namespace

@@ -145,6 +145,8 @@ void SignIn::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVi
 void SignIn::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::close) return close();
+    // Escape is the screen's cancel key: it presses Exit.
+    if (e.kind == K::key_down && e.code == Key::escape) return exit_command_click();
     if (e.element == "player_name_textbox") {
         if (e.kind == K::text_change) return player_name_textbox_change(e.text);
         if (e.kind == K::key_press) return player_name_textbox_key_press(e.key);

@@ -39,7 +39,8 @@ SignInScreen::SignInScreen() {
     Image1.move(24, 20);
     Image1.width = 96;
     Image1.height = 96;
-    Image1.description = "A table of x, y and z values";
+    // The welcome beside it says what a screen reader needs.
+    Image1.role = Role::decoration;
 
     for (int i : {1, 0}) {
         Label& l = Label1[i];
@@ -60,7 +61,8 @@ SignInScreen::SignInScreen() {
     player_name_textbox.move(40, 170);
     player_name_textbox.width = 420;
     player_name_textbox.height = 28;
-    player_name_textbox.description = "Your name";
+    // Named by the line that asks for it.
+    player_name_textbox.description = Label2.caption;
 
     ok_button.name = "ok_button";
     ok_button.caption = "OK";
@@ -77,7 +79,7 @@ SignInScreen::SignInScreen() {
     player_name_list.move(40, 252);
     player_name_list.width = 420;
     player_name_list.height = 160;
-    player_name_list.description = "Known players";
+    player_name_list.description = Label3.caption;
 
     exit_command.name = "exit_command";
     exit_command.caption = "Exit";

@@ -26,11 +26,13 @@ Label label(const char* name, std::string caption, Rgb fore, double size, const 
     return l;
 }
 
-// The black twin of a caption, one pixel right of and below it.
+// The black twin of a caption, one pixel right of and below it. It repeats
+// its caption: a screen reader reads the caption once.
 Label shadow_of(const Label& l, const char* name) {
     Label s = l;
     s.name = name;
     s.fore = black;
+    s.role = Role::decoration;
     s.move(l.left + 1, l.top + 1);
     return s;
 }
@@ -160,7 +162,8 @@ SummaryScreen::SummaryScreen() {
     for (int i = 0; i < 2; ++i) {
         promotion_picture[i] = panel("promotion_picture", "promotion_star", promo, i == 0 ? 24 : 530, 176, 80, 80);
         promotion_picture[i].index = i;
-        promotion_picture[i].description = "A gold star";
+        // The words beside them say the news.
+        promotion_picture[i].role = Role::decoration;
     }
 
     hand_icon_image = panel("hand_icon_image", "hand_pointer", "", 0, 0, 32, 32);

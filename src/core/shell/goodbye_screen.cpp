@@ -38,7 +38,8 @@ GoodbyeElements::GoodbyeElements() {
     happy_face_image.image = "happy_face";
     happy_face_image.move(380, 34);
     happy_face_image.width = happy_face_image.height = 64;
-    happy_face_image.description = "A smiling face";
+    // The farewell beside it says what a screen reader needs.
+    happy_face_image.role = Role::decoration;
 
     shareware_label = farewell_label(
         "shareware_label",
@@ -93,6 +94,8 @@ void GoodbyeScreen::load() {
     g.window.left = (platform.screen_width() - g.window.width) / 2;
     g.window.top = (platform.screen_height() - g.window.height) / 2;
     g.exit_command.pointer = Pointer::hand;
+    // The keyboard starts on Exit.
+    ++g.exit_command.focus;
 }
 
 void GoodbyeScreen::exit_command_click() {
@@ -109,8 +112,10 @@ void GoodbyeScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<
 
 void GoodbyeScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
-    // Escape leaves the last screen as a close would.
+    // Escape leaves the last screen as a close would; Enter that no control
+    // takes presses Exit, the screen's only button.
     if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
+    if (e.kind == Event::Kind::key_down && e.code == Key::enter) return exit_command_click();
     if (e.kind == Event::Kind::click && e.element == "exit_command") return exit_command_click();
 }
 

@@ -74,6 +74,8 @@ void HelpScreen::load() {
     h.ok_button.pointer = Pointer::hand;
     // 6.
     h.window.caption = help_caption(topic);
+    // The keyboard starts on OK.
+    ++h.ok_button.focus;
 }
 
 void HelpScreen::ok_button_click() {
@@ -88,8 +90,10 @@ void HelpScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<Ele
 
 void HelpScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
-    // Escape closes the window as its close box does.
+    // Escape closes the window as its close box does; Enter that no
+    // control takes presses OK, the window's default button.
     if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
+    if (e.kind == Event::Kind::key_down && e.code == Key::enter) return ok_button_click();
     if (e.kind == Event::Kind::click && e.element == "ok_button") return ok_button_click();
 }
 

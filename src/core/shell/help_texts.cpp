@@ -104,7 +104,7 @@ ANSWERING
 The numbers sit in colourful boxes; click the one that holds your answer. A right answer brings up a big "Correct" banner with a fanfare. A wrong answer brings a short "oh-oh", a red X over your answer and an "Incorrect" banner, and the right answer is shown at once in a thick yellow frame (in Choose Formula, the right formula takes the place of yours). There is no second try: the problem is over. The board then works the problem out for you, step by step. The button in the upper left corner goes on to the next problem.
 
 PLAYING WITH THE KEYBOARD
-You can also play without the mouse: Space or Enter presses the start button, the keys 1 to 5 click the answer squares from left to right or tick the formulas from top to bottom, and in Combat! the Q and P keys buzz in. Alt with the underlined letter, or F10, opens the menus. On the other screens Tab moves between the buttons and lists, Enter chooses and Escape closes the help window.
+You can also play without the mouse: Space or Enter presses the start button, the keys 1 to 5 click the answer squares from left to right or tick the formulas from top to bottom, and in Combat! the Q and P keys buzz in. Alt with the underlined letter, or F10, opens the menus. On the other screens Tab moves between the buttons, the name box and the list, Enter or Space presses the button that has the focus, and Escape closes the help window, answers No or Cancel in a question and, on the sign-in screen, asks whether to quit.
 
 A RECOMMENDATION
 The practice game helps students who need work on a particular function, and a parent can play it together with a young child.)"},

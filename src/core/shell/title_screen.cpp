@@ -43,7 +43,7 @@ Picture bulb(const char* name, int left) {
     p.height = 84;
     p.visible = false;
     p.pointer = Pointer::no_drop;
-    p.description = "A lit light bulb";
+    p.role = Role::decoration;
     return p;
 }
 
@@ -79,6 +79,9 @@ TitleElements::TitleElements() {
     brimvale_label_black = title_label("brimvale_label_black", brimvale_label.caption, 98, 42, 440, 112);
     Glimstone_label = title_label("Glimstone_label", "Algebra - Duomara", 16, 236, 600, 60);
     Glimstone_black_label = title_label("Glimstone_black_label", Glimstone_label.caption, 18, 238, 600, 60);
+    // A shadow repeats its title: a screen reader reads the title once.
+    brimvale_label_black.role = Role::decoration;
+    Glimstone_black_label.role = Role::decoration;
     Glimstone_label.visible = false;
     Glimstone_black_label.visible = false;
 

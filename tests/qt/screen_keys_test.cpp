@@ -1,0 +1,173 @@
+// The screens around the board from the keyboard alone, as a desktop user
+// works them: the keyboard starts on the first control, Tab walks the
+// controls in order, Enter and Space press the button in focus, Escape
+// cancels, and the message boxes answer Enter and Escape.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "engine/board.h"
+#include "main_window.h"
+#include "players/summary.h"
+#include "qt_platform.h"
+#include "shell/app.h"
+
+namespace duo {
+namespace {
+
+struct ScreensByKeyboard : ::testing::Test {
+    QTemporaryDir dir;
+    QtPlatform platform{dir.path().toStdString()};
+    SilentSound silent;
+    std::unique_ptr<App> app;
+    std::unique_ptr<WindowSet> windows;
+    MainWindow* current = nullptr;  // the window in use
+    std::vector<std::string> boxes;  // "title|default button|key pressed" of every box answered
+
+    void SetUp() override { platform.set_sound(&silent); }
+
+    void open(ScreenId first) {
+        app = std::make_unique<App>(platform, first);
+        windows = std::make_unique<WindowSet>(*app);
+        platform.set_dialog_parent(windows->window(Slot::main));
+        active(Slot::main);
+    }
+    MainWindow* active(Slot slot) {
+        current = windows->window(slot);
+        EXPECT_NE(current, nullptr);
+        if (!current) return nullptr;
+        return static_cast<MainWindow*>(keyboard_window());
+    }
+    // The window that takes the keys: an open message box, or the window
+    // in use, active again once a box has closed as a desktop makes it.
+    QWidget* keyboard_window() {
+        if (QWidget* box = QApplication::activeModalWidget()) return box;
+        if (current && !current->isActiveWindow()) {
+            current->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(current));
+        }
+        return current;
+    }
+    // The object name of the widget that has the keyboard.
+    std::string focus() {
+        keyboard_window();
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : "<none>";
+    }
+    // A key as the player presses it: to whichever widget has the focus.
+    void key(Qt::Key k) { QTest::keyClick(keyboard_window()->windowHandle(), k); }
+    void type(const QString& text) {
+        keyboard_window();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    // Presses `keys` in the message box that is about to open, noting it.
+    void answer_next_box(std::vector<Qt::Key> keys) {
+        QTimer::singleShot(20, [this, keys] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || QApplication::activeWindow() != box) return answer_next_box(keys);
+            QAbstractButton* def = box->defaultButton();
+            boxes.push_back(box->windowTitle().toStdString() + "|" +
+                            (def ? def->text().remove(QLatin1Char('&')).toStdString() : "none"));
+            for (Qt::Key k : keys) key(k);
+        });
+    }
+    // Tab from the widget in focus: the names of the widgets it reaches.
+    std::string tab_walk(int tabs) {
+        std::string walk = focus();
+        for (int i = 0; i < tabs; ++i) {
+            key(Qt::Key_Tab);
+            walk += " > " + focus();
+        }
+        return walk;
+    }
+};
+
+TEST_F(ScreensByKeyboard, SignInAndItsBoxes) {
+    open(ScreenId::sign_in);
+    EXPECT_EQ(tab_walk(0), "player_name_textbox");
+    // Enter on an empty name: the box says why; Enter closes it.
+    answer_next_box({Qt::Key_Return});
+    key(Qt::Key_Return);
+    // Escape presses Exit: the quit question, whose default No answers
+    // Escape as well as Enter.
+    answer_next_box({Qt::Key_Escape});
+    key(Qt::Key_Escape);
+    answer_next_box({Qt::Key_Return});
+    key(Qt::Key_Escape);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Name|OK", "Quit?|No", "Quit?|No"}));
+    EXPECT_EQ(app->main_screen(), ScreenId::sign_in);
+    EXPECT_EQ(focus(), "player_name_textbox");
+
+    // OK waits for a name; then Tab visits every control in order.
+    EXPECT_EQ(tab_walk(2), "player_name_textbox > player_name_list > exit_command");
+    key(Qt::Key_Tab);
+    type(QStringLiteral("Ann Lee"));
+    EXPECT_EQ(tab_walk(4), "player_name_textbox > ok_button > player_name_list > exit_command > player_name_textbox");
+    // Enter signs in, and the board does not take it as a start.
+    key(Qt::Key_Return);
+    ASSERT_EQ(app->main_screen(), ScreenId::board);
+    EXPECT_EQ(app->settings.player_name, "Ann Lee");
+    EXPECT_EQ(app->board()->state.problem_count, 0);
+}
+
+TEST_F(ScreensByKeyboard, SummaryHelpAndGoodbye) {
+    open(ScreenId::summary);
+    // The buttons in order, the keyboard on the first.
+    EXPECT_EQ(tab_walk(2), "PLAY_AGAIN_COMMAND > advance_level_command > PLAY_AGAIN_COMMAND");
+    key(Qt::Key_Tab);
+    // Space presses the button in focus; the advance question answers
+    // Escape with Cancel.
+    answer_next_box({Qt::Key_Escape});
+    key(Qt::Key_Space);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Advance to the next recommended game|OK"}));
+    EXPECT_EQ(app->main_screen(), ScreenId::summary);
+    EXPECT_EQ(focus(), "advance_level_command");
+    // Escape leaves the summary where it is.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(app->main_screen(), ScreenId::summary);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    ASSERT_EQ(app->main_screen(), ScreenId::board);
+    EXPECT_EQ(app->board()->state.problem_count, 0);
+
+    // The help window: the keyboard on OK; Escape closes it, and so does
+    // Enter, also from the text.
+    for (Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
+        Event help;
+        help.kind = Event::Kind::menu;
+        help.element = "why_play_menu";
+        app->dispatch(help);
+        windows->sync_all();
+        MainWindow* window = active(Slot::help);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(tab_walk(2), "ok_button > explanation_18 > ok_button");
+        if (close == Qt::Key_Return) key(Qt::Key_Tab);
+        key(close);
+        EXPECT_EQ(app->screen(Slot::help), nullptr);
+        EXPECT_FALSE(window->isVisible());
+        active(Slot::main);
+    }
+
+    // Quit from the menu, Tab to Yes and Enter: the goodbye screen, the
+    // keyboard on Exit; Escape ends the run.
+    answer_next_box({Qt::Key_Tab, Qt::Key_Return});
+    Event quit;
+    quit.kind = Event::Kind::menu;
+    quit.element = "exit_menu";
+    app->dispatch(quit);
+    windows->sync_all();
+    EXPECT_EQ(boxes.back(), "Quit?|No");
+    ASSERT_NE(active(Slot::goodbye), nullptr);
+    EXPECT_EQ(focus(), "exit_command");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(app->finished());
+}
+
+}  // namespace
+}  // namespace duo
