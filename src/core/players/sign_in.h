@@ -34,8 +34,6 @@ public:
     // Screen
     const Window& window() const override { return screen.window; }
     void for_each_element(ElementVisitor& v) override;
-    void tick(int) override {}
-    bool timers_wanted(int) const override { return false; }
     void handle(const Event& event) override;
 
 private:

@@ -69,8 +69,9 @@ public:
     virtual const MenuBar* menu_bar() const { return nullptr; }
     // Called by the front end every `interval` milliseconds; the screen runs
     // its enabled timers of that interval in its own order.
-    virtual void tick(int interval_ms) = 0;
-    virtual bool timers_wanted(int interval_ms) const = 0;
+    // A screen without timers needs neither.
+    virtual void tick(int /*interval_ms*/) {}
+    virtual bool timers_wanted(int /*interval_ms*/) const { return false; }
     // How many of the coming ticks are known to change nothing that shows:
     // the front end may sleep through them and deliver them together with
     // the next one, so that a waiting screen costs almost nothing.
