@@ -27,6 +27,15 @@ QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
+// An event of the player's on one element.
+Event element_event(Event::Kind kind, const std::string& name, int index) {
+    Event ev;
+    ev.kind = kind;
+    ev.element = name;
+    ev.index = index;
+    return ev;
+}
+
 QFont qfont(const Font& f) {
     QFont font(qstr(f.face));
     // Sizes are points of a 96-dpi screen; set as pixels so that the layout
@@ -62,10 +71,7 @@ public:
     QRect inner;  // the element's own rectangle inside the widget
 
     void press() override {
-        Event ev;
-        ev.element = name_;
-        ev.index = index_;
-        send_(ev);
+        send_(element_event(Event::Kind::click, name_, index_));
     }
 
 protected:
@@ -90,10 +96,7 @@ protected:
 
 private:
     void send(Event::Kind kind, QMouseEvent* e) {
-        Event ev;
-        ev.kind = kind;
-        ev.element = name_;
-        ev.index = index_;
+        Event ev = element_event(kind, name_, index_);
         const QPoint p = e->position().toPoint() - inner.topLeft();
         ev.x = p.x();
         ev.y = p.y();
@@ -167,10 +170,7 @@ public:
     ListWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
         : QListWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {
         connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-            Event ev;
-            ev.kind = Event::Kind::double_click;
-            ev.element = name_;
-            ev.index = index_;
+            Event ev = element_event(Event::Kind::double_click, name_, index_);
             ev.selected = row(item);
             send_(ev);
         });
@@ -179,10 +179,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Event ev;
-            ev.kind = Event::Kind::key_press;
-            ev.element = name_;
-            ev.index = index_;
+            Event ev = element_event(Event::Kind::key_press, name_, index_);
             ev.key = '\r';
             send_(ev);
             return;
@@ -376,18 +373,12 @@ public:
                 // told in the same event; should it keep another text, the
                 // next sync puts that back.
                 std::get<LineEdit>(record->last).text = t.toStdString();
-                Event ev;
-                ev.kind = Event::Kind::text_change;
-                ev.element = n;
-                ev.index = i;
+                Event ev = element_event(Event::Kind::text_change, n, i);
                 ev.text = t.toStdString();
                 send(ev);
             });
             QObject::connect(w, &QLineEdit::returnPressed, w, [send = r_.send_, n = e.name, i = e.index] {
-                Event ev;
-                ev.kind = Event::Kind::key_press;
-                ev.element = n;
-                ev.index = i;
+                Event ev = element_event(Event::Kind::key_press, n, i);
                 ev.key = '\r';
                 send(ev);
             });
@@ -411,10 +402,7 @@ public:
                              [send = r_.send_, n = e.name, i = e.index, record = &entry](int row) {
                                  // As for typed text: the record follows the widget.
                                  std::get<ListBox>(record->last).selected = row;
-                                 Event ev;
-                                 ev.kind = Event::Kind::selection_change;
-                                 ev.element = n;
-                                 ev.index = i;
+                                 Event ev = element_event(Event::Kind::selection_change, n, i);
                                  ev.selected = row;
                                  send(ev);
                              });
@@ -436,9 +424,7 @@ private:
     void connect_click(QAbstractButton* w, const Element& e, Taken taken = {}) {
         QObject::connect(w, &QAbstractButton::clicked, w,
                          [send = r_.send_, n = e.name, i = e.index, w, taken = std::move(taken)] {
-                             Event ev;
-                             ev.element = n;
-                             ev.index = i;
+                             Event ev = element_event(Event::Kind::click, n, i);
                              if (taken) taken(ev, w);
                              send(ev);
                          });

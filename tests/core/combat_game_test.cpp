@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/board.h"
+#include "each_element.h"
 #include "fake_platform.h"
 #include "shell/app.h"
 
@@ -434,26 +435,14 @@ TEST_F(CombatGame, SkipRevealsTheAnswerAndItsWorkedSolution) {
 // After a skip during a steal the failed player's grey labels stay where
 // the worked solution is written: the solution's lines lie above them.
 TEST_F(CombatGame, TheWorkedSolutionReadsOverTheLabelsThatStayAfterASkip) {
-    struct Stacking : ElementVisitor {
-        std::vector<std::string> names;
-        void add(const Element& e) { if (e.visible) names.push_back(e.object_name()); }
-        void visit(Label& e) override { add(e); }
-        void visit(Picture& e) override { add(e); }
-        void visit(Shape& e) override { add(e); }
-        void visit(CheckBox& e) override { add(e); }
-        void visit(Button& e) override { add(e); }
-        void visit(TextBox& e) override { add(e); }
-        void visit(LineEdit& e) override { add(e); }
-        void visit(ListBox& e) override { add(e); }
-    };
     start(calculate_value);
     play("Q wrong +3 skip +0.1");
-    Stacking stack;
-    board().for_each_element(stack);
-    auto place = [&](const char* name) {
-        return std::find(stack.names.begin(), stack.names.end(), name) - stack.names.begin();
-    };
-    ASSERT_LT(place("q_player_score_label"), static_cast<long>(stack.names.size()));
+    std::vector<std::string> names;  // the visible elements, back to front
+    testing::each_element(board(), [&](const Element& e) {
+        if (e.visible) names.push_back(e.object_name());
+    });
+    auto place = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    ASSERT_LT(place("q_player_score_label"), static_cast<long>(names.size()));
     EXPECT_LT(place("q_player_label"), place("correct_step_label_0"));
     EXPECT_LT(place("q_player_score_label"), place("correct_step_label_0"));
 }

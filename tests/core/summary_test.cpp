@@ -10,6 +10,7 @@
 
 #include "engine/board.h"
 #include "engine/settings.h"
+#include "each_element.h"
 #include "fake_platform.h"
 #include "fake_requests.h"
 #include "player_folder.h"
@@ -300,25 +301,18 @@ std::vector<int> eleven(int first, int middle, int last) {
     return v;
 }
 
-// The element drawn in front of all others.
-struct FrontMost final : ElementVisitor {
+// The name of the element drawn in front of all others.
+std::string front_most(Screen& screen) {
     std::string name;
     int order = -1;
-    void note(const Element& e) {
+    testing::each_element(screen, [&](const Element& e) {
         if (e.order > order) {
             order = e.order;
             name = e.name;
         }
-    }
-    void visit(Label& e) override { note(e); }
-    void visit(Picture& e) override { note(e); }
-    void visit(Shape& e) override { note(e); }
-    void visit(CheckBox& e) override { note(e); }
-    void visit(Button& e) override { note(e); }
-    void visit(TextBox& e) override { note(e); }
-    void visit(LineEdit& e) override { note(e); }
-    void visit(ListBox& e) override { note(e); }
-};
+    });
+    return name;
+}
 
 TEST(Promotion, TheScreenAndItsSound) {
     SummaryFixture f;
@@ -335,9 +329,7 @@ TEST(Promotion, TheScreenAndItsSound) {
     EXPECT_EQ(f.summary->values.new_rank_name, "veteran");
     // The promotion sound plays with the sound off; the applause does not.
     EXPECT_EQ(f.platform.sounds, std::vector<std::string>{"ds9sting.wav"});
-    FrontMost front;
-    f.summary->for_each_element(front);
-    EXPECT_EQ(front.name, "Promotion_screen_container");
+    EXPECT_EQ(front_most(*f.summary), "Promotion_screen_container");
 }
 
 TEST(Promotion, NoneWithinTheSameRank) {

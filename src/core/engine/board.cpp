@@ -6,8 +6,6 @@ namespace duo {
 
 namespace {
 
-constexpr int twips_per_pixel = 15;
-
 struct WayLayout {
     int answer_top;
     int formula_top;
@@ -23,13 +21,6 @@ constexpr WayLayout way_layouts[3] = {
     {166, 275, Align::center, 10, 195, 300, 195, 300},   // Figure Formula and Calculate
 };
 
-template <class V>
-struct Forward {
-    V& v;
-    template <class E>
-    void operator()(E& e) const { v.visit(e); }
-};
-
 }  // namespace
 
 Board::Board(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
@@ -42,8 +33,7 @@ void Board::load() {
     // 1.
     g.reloading_form = false;
     // 2. Centred on the desktop, 200 twips above centre.
-    b.window.left = (platform.screen_width() - b.window.width) / 2;
-    b.window.top = (platform.screen_height() - b.window.height) / 2 - 200 / twips_per_pixel;
+    b.window.centre(platform.screen_width(), platform.screen_height(), 200);
     // 3. Welcome text for a new player.
     if (settings.first_intro_pending && !combat && settings.game_number == 101) {
         b.initial_instructions_textbox[2].text = welcome_text;
@@ -204,7 +194,7 @@ void Board::for_each_element(ElementVisitor& v) {
     screen.start_image.description = screen.start_label.caption;
     for (int k = 0; k < 5; ++k)
         screen.function_choice_command[k].description = screen.function_choice_label[k].caption;
-    screen.each(Forward<ElementVisitor>{v});
+    screen.each(VisitEach<ElementVisitor>{v});
 }
 
 bool Board::timers_wanted(int interval_ms) const {

@@ -9,13 +9,6 @@ namespace duo {
 
 namespace {
 
-template <class V>
-struct Forward {
-    V& v;
-    template <class E>
-    void operator()(E& e) const { v.visit(e); }
-};
-
 bool is_menu_hint_delay(int delay) { return delay == no_hint || (delay >= 5 && delay <= 60 && delay % 5 == 0); }
 
 }  // namespace
@@ -36,8 +29,7 @@ void SignIn::load() {
     screen.ok_button.pointer = Pointer::hand;
     screen.exit_command.pointer = Pointer::hand;
     // 2.
-    screen.window.left = (platform.screen_width() - screen.window.width) / 2;
-    screen.window.top = (platform.screen_height() - screen.window.height) / 2;
+    screen.window.centre(platform.screen_width(), platform.screen_height());
     // 3.
     const auto count = static_cast<std::size_t>(std::max(0, settings.player_name_count));
     std::vector<std::string> names(settings.player_names.begin(),
@@ -140,7 +132,7 @@ void SignIn::close() {
     if (!reloading_form) requests.ask_quit(false);
 }
 
-void SignIn::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+void SignIn::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
 
 void SignIn::handle(const Event& e) {
     using K = Event::Kind;

@@ -4,7 +4,6 @@ namespace duo {
 
 namespace {
 
-constexpr Rgb dark_blue{0, 0, 192};
 
 Font times_12() {
     Font f;

@@ -12,15 +12,6 @@ namespace duo {
 
 namespace {
 
-constexpr int twips_per_pixel = 15;
-
-template <class V>
-struct Forward {
-    V& v;
-    template <class E>
-    void operator()(E& e) const { v.visit(e); }
-};
-
 void set_caption(Label& label, Label& shadow, const std::string& caption) {
     label.caption = caption;
     shadow.caption = caption;
@@ -81,8 +72,7 @@ void Summary::load(bool game_on_file) {
     v.summary_title = game_title(settings.game_number);
     s.window.caption = window_caption(settings.game_number);
     // 5.
-    s.window.left = (platform.screen_width() - s.window.width) / 2;
-    s.window.top = (platform.screen_height() - s.window.height) / 2 - 200 / twips_per_pixel;
+    s.window.centre(platform.screen_width(), platform.screen_height(), 200);
     // 6.
     v.this_game_ticks = 0;
     v.average_ticks = 0;
@@ -246,7 +236,7 @@ void Summary::close() {
     if (!reloading_form) requests.ask_quit(false);
 }
 
-void Summary::for_each_element(ElementVisitor& v) { screen.each(Forward<ElementVisitor>{v}); }
+void Summary::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
 
 void Summary::tick(int interval_ms) {
     // The promotion's time first: the panel goes before the ladders move on.

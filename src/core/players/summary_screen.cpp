@@ -7,7 +7,6 @@ namespace duo {
 
 namespace {
 
-constexpr Rgb dark_blue{0, 0, 192};
 
 Label label(const char* name, std::string caption, Rgb fore, double size, const char* parent, int left, int top,
             int width, int height, Align align = Align::left) {

@@ -22,6 +22,7 @@ inline constexpr Rgb blue{0, 0, 255};
 inline constexpr Rgb yellow{255, 255, 0};
 inline constexpr Rgb cyan{0, 255, 255};
 inline constexpr Rgb magenta{255, 0, 255};
+inline constexpr Rgb dark_blue{0, 0, 192};
 
 enum class Pointer { normal, hand, no_drop, hourglass };
 enum class Align { left, center, right };

@@ -21,6 +21,13 @@ struct Window {
     bool minimize_box = true;
     bool close_box = true;
     friend bool operator==(const Window&, const Window&) = default;
+
+    // Places the window in the middle of a desktop of the given size,
+    // `twips_above` higher than the middle (15 twips to the pixel).
+    void centre(int desktop_width, int desktop_height, int twips_above = 0) {
+        left = (desktop_width - width) / 2;
+        top = (desktop_height - height) / 2 - twips_above / 15;
+    }
 };
 
 // The keys a screen reads by what they are rather than by the character they

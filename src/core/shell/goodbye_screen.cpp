@@ -6,7 +6,6 @@ namespace duo {
 
 namespace {
 
-constexpr Rgb dark_blue{0, 0, 192};
 
 Label farewell_label(const char* name, std::string caption, int left, int top) {
     Label l;
@@ -91,8 +90,7 @@ void GoodbyeScreen::load() {
     // Before anyone signed in the first name is empty: "Goodbye, !!!".
     g.goodbye_label.caption = "Goodbye, " + settings.player_first_name + "!!!";
     // Centred on the desktop.
-    g.window.left = (platform.screen_width() - g.window.width) / 2;
-    g.window.top = (platform.screen_height() - g.window.height) / 2;
+    g.window.centre(platform.screen_width(), platform.screen_height());
     g.exit_command.pointer = Pointer::hand;
     // The keyboard starts on Exit.
     ++g.exit_command.focus;

@@ -4,12 +4,6 @@
 
 namespace duo {
 
-namespace {
-
-constexpr int above_centre = 200 / 15;  // 200 twips
-
-}  // namespace
-
 HelpElements::HelpElements() {
     window.name = "definitions_form";
     window.caption = "Glossary";
@@ -58,8 +52,7 @@ void HelpScreen::load() {
     HelpElements& h = screen;
     const int topic = settings.help_topic;
     // 1. Centred on the desktop, 200 twips above centre.
-    h.window.left = (platform.screen_width() - h.window.width) / 2;
-    h.window.top = (platform.screen_height() - h.window.height) / 2 - above_centre;
+    h.window.centre(platform.screen_width(), platform.screen_height(), 200);
     // 2., 3. The topic's title.
     h.definition_label.caption = help_title(topic);
     // 4. The topic's text.

@@ -10,8 +10,6 @@ namespace duo {
 
 namespace {
 
-constexpr int above_centre = 200 / 15;  // 200 twips
-
 // The animation's steps, counted in ticks of 100 ms from the load.
 constexpr int first_fade_last = 11;
 constexpr int bulbs_light = 13;
@@ -111,8 +109,7 @@ void TitleScreen::load() {
     // 2.
     settings = Settings{};
     // 3. Centred on the desktop, 200 twips above centre.
-    screen.window.left = (platform.screen_width() - screen.window.width) / 2;
-    screen.window.top = (platform.screen_height() - screen.window.height) / 2 - above_centre;
+    screen.window.centre(platform.screen_width(), platform.screen_height(), 200);
     // 4. The platform's random source is seeded from the clock when the
     // program starts, so every run draws other problems.
     // 5. The titles start in the background's colour.
