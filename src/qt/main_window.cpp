@@ -159,10 +159,8 @@ void MainWindow::sync() {
         if (menu_shown_.items.empty() || (new_screen && !same_shape(*bar))) build_menu(*bar);
         else if (!(*bar == menu_shown_)) sync_menu(*bar);
     } else if (new_screen) {
-        menuBar()->clear();
+        clear_menus();
         menuBar()->hide();
-        actions_.clear();
-        menus_.clear();
         menu_shown_ = MenuBar{};
     }
     renderer_->sync(screen);
@@ -189,10 +187,21 @@ bool MainWindow::same_shape(const MenuBar& bar) const {
     return same(bar.items, menu_shown_.items);
 }
 
-void MainWindow::build_menu(const MenuBar& bar) {
+void MainWindow::clear_menus() {
+    // QMenuBar::clear() only takes the actions out of the bar: the menus and
+    // actions themselves are its children until they are deleted. Deleted
+    // later, since the command that changed the screen may be running in one.
     menuBar()->clear();
+    for (auto& [name, action] : actions_)
+        if (action->parent() == menuBar()) action->deleteLater();
+    for (auto& [name, menu] : menus_)
+        if (menu->parent() == menuBar()) menu->deleteLater();
     actions_.clear();
     menus_.clear();
+}
+
+void MainWindow::build_menu(const MenuBar& bar) {
+    clear_menus();
     add_items(menuBar(), bar.items);
     menu_shown_ = bar;
     sync_menu(bar, true);

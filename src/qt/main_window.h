@@ -38,6 +38,7 @@ protected:
 private:
     void send(const Event& event);
     void build_menu(const MenuBar& bar);
+    void clear_menus();
     void sync_menu(const MenuBar& bar, bool all = false);
     void add_items(QWidget* container, const std::vector<MenuItem>& items);
     void tick(int interval_ms);

@@ -367,7 +367,7 @@ public:
         if (entry.fresh) {
             // What the player types reaches the screen at once, so the
             // widget and the screen never disagree on the text.
-            QObject::connect(w, &QLineEdit::textEdited, w,
+            QObject::connect(w, &QLineEdit::textEdited, r_.receiver_.get(),
                              [send = r_.send_, n = e.name, i = e.index, record = &entry](const QString& t) {
                 // The record says what the widget shows, and the screen is
                 // told in the same event; should it keep another text, the
@@ -377,7 +377,7 @@ public:
                 ev.text = t.toStdString();
                 send(ev);
             });
-            QObject::connect(w, &QLineEdit::returnPressed, w, [send = r_.send_, n = e.name, i = e.index] {
+            QObject::connect(w, &QLineEdit::returnPressed, r_.receiver_.get(), [send = r_.send_, n = e.name, i = e.index] {
                 Event ev = element_event(Event::Kind::key_press, n, i);
                 ev.key = '\r';
                 send(ev);
@@ -398,7 +398,7 @@ public:
         if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
         const QSignalBlocker block(w);  // only the player's choices are sent
         if (entry.fresh)
-            QObject::connect(w, &QListWidget::currentRowChanged, w,
+            QObject::connect(w, &QListWidget::currentRowChanged, r_.receiver_.get(),
                              [send = r_.send_, n = e.name, i = e.index, record = &entry](int row) {
                                  // As for typed text: the record follows the widget.
                                  std::get<ListBox>(record->last).selected = row;
@@ -422,7 +422,7 @@ private:
     // it. `taken` first notes what the click changed in the widget by itself.
     using Taken = std::function<void(Event&, QAbstractButton*)>;
     void connect_click(QAbstractButton* w, const Element& e, Taken taken = {}) {
-        QObject::connect(w, &QAbstractButton::clicked, w,
+        QObject::connect(w, &QAbstractButton::clicked, r_.receiver_.get(),
                          [send = r_.send_, n = e.name, i = e.index, w, taken = std::move(taken)] {
                              Event ev = element_event(Event::Kind::click, n, i);
                              if (taken) taken(ev, w);
@@ -512,7 +512,10 @@ private:
     std::size_t cursor_ = 0;
 };
 
-Renderer::Renderer(QWidget* surface, Send send) : surface_(surface), send_(std::move(send)) {
+Renderer::Renderer(QWidget* surface, Send send)
+    : surface_(surface), send_([alive = alive_, send = std::move(send)](const Event& e) {
+          if (*alive) send(e);
+      }) {
     make_accessible_surface(surface_);
 }
 
@@ -531,7 +534,10 @@ QFont fitted_font(const QFont& designed, const QString& text, int width) {
     return f;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    *alive_ = false;
+    receiver_.reset();
+}
 
 void Renderer::sync(Screen& screen) {
     Builder builder(*this);

@@ -38,7 +38,16 @@ private:
     class Builder;
 
     QWidget* surface_;
+    // False once the renderer is gone: its widgets may outlive it for a
+    // moment (they are deleted once the event that replaced them is over)
+    // and whatever they still send is dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Send send_;
+    // The receiver of every connection the renderer makes to its widgets:
+    // deleting it first, in the destructor, cuts them all, so that no signal
+    // a widget sends while it is being hidden or torn down (a list whose row
+    // changes as the focus leaves) reaches a record that is freed.
+    std::unique_ptr<QObject> receiver_ = std::make_unique<QObject>();
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> sequence_;  // declaration order, back to front
 };

@@ -51,6 +51,13 @@ struct OnePlayerGame : ::testing::Test {
         app->dispatch(e);
     }
     void click_start() { event(Event::Kind::click, "start_image"); }
+    void press_enter() {
+        Event e;
+        e.kind = Event::Kind::key_down;
+        e.code = Key::enter;
+        e.key = '\r';
+        app->dispatch(e);
+    }
     // A click on a formula's check box, which ticks or unticks it as it goes.
     void click_choice(int k) {
         Event e;
@@ -295,6 +302,58 @@ TEST_F(OnePlayerGame, TenWrongAnswersEndTheGameAndAppendTheRecord) {
     EXPECT_TRUE(screen().chalk_board.visible);
     run(0.2);
     EXPECT_FALSE(screen().chalk_board.visible);
+}
+
+// Enter pressed within one tick of an answer: the problem still ends, once,
+// before the next one starts, and the game ends at its count with its record.
+TEST_F(OnePlayerGame, APressWithinOneTickOfTheAnswerEndsTheProblemFirst) {
+    const struct {
+        const char* name;
+        int game_number;
+        int way;
+        bool time_trial;
+        int problems;  // until the game is over
+        std::string record;
+    } cases[] = {
+        {"calculate value", 101, calculate_value, false, 10, "\"Ann Lee\",\"05-13-1998\",101,#FALSE#,-200,30,0\r\n"},
+        {"figure formula", 101, figure_formula, false, 10, "\"Ann Lee\",\"05-13-1998\",101,#FALSE#,-200,30,2\r\n"},
+        {"choose formula", 203, choose_formula, false, 10, "\"Ann Lee\",\"05-13-1998\",203,#FALSE#,-200,30,1\r\n"},
+        {"time trial", 101, calculate_value, true, 6, "\"Ann Lee\",\"05-13-1998\",101,#TRUE#,-120,30,0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "amath.txt");
+        Settings s;
+        s.game_number = c.game_number;
+        s.way_to_play = c.way;
+        s.time_trial_game = c.time_trial;
+        if (c.time_trial) s.game_option = time_trial_game_option;
+        start(s);
+        press_enter();
+        for (int pressed = 1; pressed <= 12; ++pressed) {
+            run(c.time_trial ? 10.5 : 1.0);
+            if (c.way == choose_formula) {
+                int wrong = 0;
+                while (screen().function_choice_label[wrong].caption == board().state.correct_formula_text) ++wrong;
+                click_choice(wrong);
+            } else {
+                click_square(wrong_square());
+            }
+            ASSERT_TRUE(screen().start_image.visible);
+            press_enter();  // before the next tick
+            EXPECT_LE(board().state.problem_count, c.problems);
+            if (screen().chalk_board.visible) break;
+        }
+        EXPECT_EQ(board().state.problem_count, c.problems);
+        EXPECT_EQ(screen().start_label.caption, "show scores");
+        EXPECT_TRUE(screen().chalk_board.visible);
+        EXPECT_EQ(data_file(), c.record);
+        if (c.time_trial) EXPECT_EQ(board().state.time_used, 60);
+        // The next press shows the scores; nothing is stored twice.
+        press_enter();
+        EXPECT_EQ(app->main_screen(), ScreenId::summary);
+        EXPECT_EQ(data_file(), c.record);
+    }
 }
 
 TEST_F(OnePlayerGame, AProblemAcrossMidnightScoresAsAnyOther) {

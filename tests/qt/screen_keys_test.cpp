@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "engine/board.h"
@@ -167,6 +168,76 @@ TEST_F(ScreensByKeyboard, SummaryHelpAndGoodbye) {
     EXPECT_EQ(focus(), "exit_command");
     key(Qt::Key_Escape);
     EXPECT_TRUE(app->finished());
+}
+
+// A whole run from the keyboard, a new pupil and a known one on a machine
+// where another already played: every change of screen comes while one of
+// the old screen's widgets holds the focus (the name box, the list, a button).
+TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus) {
+    {
+        std::ofstream file(dir.filePath(QStringLiteral("amath.txt")).toStdString(), std::ios::binary);
+        file << "\"Ann\",\"05-13-1998\",101,#FALSE#,500,30,0\r\n";
+    }
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known player" : "new player");
+        boxes.clear();
+        open(ScreenId::title);
+        key(Qt::Key_Space);
+        ASSERT_EQ(app->main_screen(), ScreenId::sign_in);
+        EXPECT_EQ(focus(), "player_name_textbox");
+        if (known) {
+            key(Qt::Key_Tab);
+            ASSERT_EQ(focus(), "player_name_list");
+            key(Qt::Key_Home);
+        } else {
+            type(QStringLiteral("Zed"));
+        }
+        key(Qt::Key_Return);
+        ASSERT_EQ(app->main_screen(), ScreenId::board);
+        EXPECT_EQ(app->settings.player_name, known ? "Ann" : "Zed");
+
+        // A Ten Problem Game by keys: Enter, an answer, Enter again as soon
+        // as the start button is back.
+        for (int press = 0; press < 200; ++press) {
+            const BoardScreen& b = app->board()->screen;
+            if (b.start_image.visible && b.start_label.caption == "show scores") break;
+            key(b.start_image.visible ? Qt::Key_Return : Qt::Key(Qt::Key_1 + press % 5));
+            QTest::qWait(20);
+        }
+        ASSERT_EQ(app->board()->screen.start_label.caption, "show scores");
+        EXPECT_EQ(app->board()->state.problem_count, 10);
+        key(Qt::Key_Return);
+        ASSERT_EQ(app->main_screen(), ScreenId::summary);
+        EXPECT_EQ(focus(), "PLAY_AGAIN_COMMAND");
+        key(Qt::Key_Return);
+        ASSERT_EQ(app->main_screen(), ScreenId::board);
+
+        Event help;
+        help.kind = Event::Kind::menu;
+        help.element = "why_play_menu";
+        app->dispatch(help);
+        windows->sync_all();
+        ASSERT_NE(active(Slot::help), nullptr);
+        EXPECT_EQ(focus(), "ok_button");
+        key(Qt::Key_Return);
+        EXPECT_EQ(app->screen(Slot::help), nullptr);
+        active(Slot::main);
+
+        // The close box: No keeps the board, Yes goes to the goodbye screen.
+        answer_next_box({Qt::Key_Return});
+        current->close();
+        EXPECT_EQ(app->main_screen(), ScreenId::board);
+        answer_next_box({Qt::Key_Tab, Qt::Key_Return});
+        current->close();
+        EXPECT_EQ(boxes, (std::vector<std::string>{"Quit?|No", "Quit?|No"}));
+        ASSERT_NE(active(Slot::goodbye), nullptr);
+        EXPECT_EQ(focus(), "exit_command");
+        key(Qt::Key_Return);
+        EXPECT_TRUE(app->finished());
+        windows.reset();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

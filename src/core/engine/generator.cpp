@@ -491,6 +491,14 @@ void finish(Board& board) {
 }  // namespace
 
 void Board::start_image_click() {
+    // A problem that is answered but not yet ended (the press came within
+    // one tick of the answer) ends now, as its tick would have ended it:
+    // its points count, its time is used, and the game may be over, in
+    // which case the press has done its work.
+    if (state.problem_running && (start_button_visible() || !state.awaiting_answer)) {
+        timer1_tick();
+        if (screen.advanced_game_over.visible) return;
+    }
     // 1.
     screen.correct_image.visible = false;
     screen.incorrect_image.visible = false;

@@ -93,7 +93,7 @@ void Board::end_problem(double t) {
     }
     bool over = false;
     switch (settings.game_option) {
-        case ten_problem_game: over = state.problem_count == 10; break;
+        case ten_problem_game: over = state.problem_count >= 10; break;
         case time_trial_game_option: over = state.time_used >= settings.time_trial_limit; break;
         default: over = state.q_score == 5 || state.p_score == 5; break;
     }
