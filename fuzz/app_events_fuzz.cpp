@@ -4,8 +4,9 @@
 // letters), menu commands, typing and choosing in the sign-in screen, the
 // close box of any window, ticks of any length, and the answers to every
 // message box. After every event the game must still hold together:
-// - no Ten Problem Game counts past its ten problems, and no Combat player
-//   past five points;
+// - no Ten Problem Game counts past its ten problems, no Time Trial starts
+//   a problem once its time is used, no Combat player passes five points,
+//   and the clocks and hint stages stay in their ranges;
 // - every finished Ten Problem Game or Time Trial is appended to the data
 //   file exactly once, as its player's record with its score, in the event
 //   that finished it; a Combat game never is, and nothing else writes;
@@ -309,6 +310,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!app.settings.combat_game && app.settings.game_option == ten_problem_game)
                 require(b->state.problem_count <= 10, "a Ten Problem Game counts past ten");
             require(b->state.q_score <= 5 && b->state.p_score <= 5, "a Combat player past five points");
+            require(b->state.time_used >= 0 && b->state.hint_stage >= 0 && b->state.hint_stage <= 4,
+                    "a clock or a hint stage out of its range");
+            if (app.settings.time_trial_game && !app.settings.combat_game)
+                require(!(b->state.problem_running && b->state.time_used >= app.settings.time_trial_limit),
+                        "a Time Trial goes on past its time");
         }
         const bool over = game_over_on(app);
         const bool finished_now = over && !was_over && one_player_game;
