@@ -237,6 +237,23 @@ TEST_F(DataFileTest, EveryLineLengthIsReadWhole) {
     }
 }
 
+// Lines at the readers' limit with their line ends at every place of the
+// reader's blocks: one of the longest record is read, one a byte longer is not.
+TEST_F(DataFileTest, TheLongestLineIsReadWhereverItsLineEndFalls) {
+    const std::string name(max_player_name_bytes, 'N');
+    const std::string longest = "\"" + name + "\",\"05-13-1998\",-32768,#FALSE#,-32768,-32768,-32768";
+    const std::string too_long = "\"" + name + "\",\"05-13-1998\",-032768,#FALSE#,-32768,-32768,-32768";
+    ASSERT_EQ(longest.size(), std::size_t(max_record_line_bytes));
+    for (int shift = 0; shift < 64; ++shift) {  // empty lines before it
+        SCOPED_TRACE(shift);
+        const std::string before(shift, '\n');
+        write_file(before + longest + "\r\n" + line("Cy", 101, false, 2));
+        EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{name, "Cy"}));
+        write_file(before + too_long + "\r\n" + line("Cy", 101, false, 2));
+        EXPECT_EQ(read_player_names(dir).names, std::vector<std::string>{"Cy"});
+    }
+}
+
 TEST_F(DataFileTest, NamesStopAt501) {
     for (int count : {501, 502}) {
         SCOPED_TRACE(count);
@@ -296,7 +313,7 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
         {record("Jo\nAnn", 101, false, 0, 30, 0),
          "Your score could not be saved: a player name cannot contain a line break."},
         {record(std::string(max_player_name_bytes + 1, 'J'), 101, false, 0, 30, 0),
-         "Your score could not be saved: the player name is longer than 4000 bytes."},
+         "Your score could not be saved: the player name is longer than 8172 bytes."},
         {record("Jo", 101, false, 0, 30, 0, "5-13-1998"),
          "Your score could not be saved: the date is not in the form mm-dd-yyyy."},
         {record("Jo", 101, false, 0, 30, 0, "05/13/1998"),
@@ -306,9 +323,47 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
         EXPECT_EQ(append_game(dir, c.game).error, c.reason);
         EXPECT_EQ(file_bytes(), stored);
     }
-    const PlayerRecord longest = record(std::string(max_player_name_bytes, '\xE9'), 101, false, 7, 30, 0);
-    ASSERT_TRUE(append_game(dir, longest).ok());
-    EXPECT_EQ(read_player_history(dir, longest.player_name).last, longest);
+}
+
+// One limit for names: a name the readers list can be written again, and
+// the writer refuses only names they never list, whose lines stay in the file.
+TEST_F(DataFileTest, ANameTheReadersListCanBeWrittenAgain) {
+    const std::string longest_rest = ",\"05-13-1998\",-32768,#FALSE#,-32768,-32768,-32768";
+    const std::string shortest_rest = ",\"\",0,#TRUE#,0,0,0";
+    const std::string too_long = "Your score could not be saved: the player name is longer than 8172 bytes.";
+    const int limit = max_player_name_bytes;
+    const struct {
+        const char* name;
+        int name_bytes;
+        std::string rest;  // of the stored line after the name's closing quote
+        std::size_t line_bytes;
+        bool listed;
+        std::string error;  // of appending a game of that name
+        int games_after;
+    } cases[] = {
+        {"a name of 5000 bytes", 5000, ",\"05-13-1998\",101,#FALSE#,500,30,0", 5036, true, "", 2},
+        {"the longest name in the longest line", limit, longest_rest, 8223, true, "", 2},
+        {"the longest name in a line of 8192 bytes", limit, shortest_rest, 8192, true, "", 2},
+        {"a byte more in a line of 8193 bytes", limit + 1, shortest_rest, 8193, false, too_long, 0},
+        {"a byte more in a line a byte longer than the longest", limit + 1, longest_rest, 8224, false, too_long, 0},
+        {"the longest name in a line a byte longer than the longest",
+         limit, ",\"05-13-1998\",-032768,#FALSE#,-32768,-32768,-32768", 8224, false, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name(c.name_bytes, 'N');
+        const std::string stored_line = "\"" + name + "\"" + c.rest;
+        ASSERT_EQ(stored_line.size(), c.line_bytes);
+        const std::string stored = line("Ann", 101, false, 1) + stored_line + "\r\n" + line("Cy", 101, false, 2);
+        write_file(stored);
+        EXPECT_EQ(read_player_names(dir).names,
+                  (c.listed ? std::vector<std::string>{"Ann", name, "Cy"} : std::vector<std::string>{"Ann", "Cy"}));
+        EXPECT_EQ(read_player_history(dir, name).games, c.listed ? 1 : 0);
+
+        EXPECT_EQ(append_game(dir, record(name, 101, false, 510, 30, 0)).error, c.error);
+        EXPECT_EQ(file_bytes(), c.error.empty() ? stored + line(name, 101, false, 510) : stored);
+        EXPECT_EQ(read_player_history(dir, name).games, c.games_after);
+    }
 }
 
 TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {

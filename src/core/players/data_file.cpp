@@ -212,7 +212,8 @@ bool comma(const char*& p, const char* end) {
 
 // The line holds exactly one record.
 bool parse_line(const char* p, const char* end, RecordView& r) {
-    return parse_text(p, end, r.player_name) && comma(p, end) &&
+    return parse_text(p, end, r.player_name) &&
+           r.player_name.size() <= static_cast<std::size_t>(max_player_name_bytes) && comma(p, end) &&
            parse_text(p, end, r.game_date) && comma(p, end) &&
            parse_number(p, end, r.game_number) && comma(p, end) &&
            parse_flag(p, end, r.time_trial_game) && comma(p, end) &&
@@ -238,10 +239,9 @@ constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
 #else
 constexpr std::size_t chunk_bytes = 256 * 1024;
 #endif
-// Every record's line is far shorter than this (a name has at most
-// max_player_name_bytes). A longer line is damaged and is dropped without
-// being held in memory.
-constexpr std::size_t max_line_bytes = 8192;
+// No record's line is longer. A longer line is damaged and is dropped
+// without being held in memory.
+constexpr std::size_t max_line_bytes = max_record_line_bytes;
 
 // Calls line(begin, end) for every line that ends in [p, end), that is up
 // to each line feed, and returns where the unfinished rest begins. Lines are
@@ -364,6 +364,9 @@ std::string record_line(const PlayerRecord& r) {
     return out;
 }
 
+const std::string name_too_long =
+    "the player name is longer than " + std::to_string(max_player_name_bytes) + " bytes";
+
 // Why the format cannot hold this record, or empty when it can.
 std::string_view unwritable(const PlayerRecord& r) {
     const std::string_view name = r.player_name;
@@ -371,8 +374,7 @@ std::string_view unwritable(const PlayerRecord& r) {
         return "a player name cannot contain a double quote (\")";
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return "a player name cannot contain a line break";
-    if (name.size() > static_cast<std::size_t>(max_player_name_bytes))
-        return "the player name is longer than 4000 bytes";
+    if (name.size() > static_cast<std::size_t>(max_player_name_bytes)) return name_too_long;
     if (!is_date(r.game_date)) return "the date is not in the form mm-dd-yyyy";
     return {};
 }

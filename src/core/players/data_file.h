@@ -8,6 +8,8 @@
 //     "Jo Example","05-13-1998",203,#FALSE#,1040,30,1
 // Readers take LF alone as a line end too and skip any line that is not
 // exactly one record, so a damaged line never shifts the records after it.
+// A line longer than max_record_line_bytes (without its line end), or one
+// whose name is longer than max_player_name_bytes, is not a record either.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,17 @@ namespace duo {
 inline constexpr std::string_view data_file_name = "amath.txt";
 inline constexpr int max_player_names = 501;    // distinct names kept at start-up
 inline constexpr int max_scores = 10000;        // scores kept for one kind of game
-inline constexpr int max_player_name_bytes = 4000;
+
+// The longest player name a record holds, one limit for reading, writing and
+// signing in: as much as fits in a line of 8192 bytes, the readers' limit in
+// earlier versions, around the shortest other fields, "","",0,#TRUE#,0,0,0
+// (a reader takes any date text). So every name an earlier version listed is
+// listed still, and can be written too.
+inline constexpr int max_player_name_bytes = 8172;
+// The longest line a record can take: the longest name with the longest of
+// everything else. Anything longer is damage and is dropped unread.
+inline constexpr std::string_view longest_fields_but_name = R"("","mm-dd-yyyy",-32768,#FALSE#,-32768,-32768,-32768)";
+inline constexpr int max_record_line_bytes = max_player_name_bytes + static_cast<int>(longest_fields_but_name.size());
 
 // One finished game, one line of the file.
 struct PlayerRecord {
