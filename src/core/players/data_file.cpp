@@ -1,6 +1,8 @@
 // The player data file: writer, streaming reader and the three selections.
 #include "players/data_file.h"
 
+#include "players/write_calls.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -402,7 +404,28 @@ std::string_view line_start(int fd, const struct stat& st, int& err) {
     return "\r\n";
 }
 
-FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
+// After a failed append: cuts the `written` bytes it added off the file's
+// end again, so that the file is as the append found it (`old_size` bytes).
+// Only when the file has grown by exactly those bytes: had another program
+// written to it meanwhile, the end would not be the append's own.
+void take_back(int fd, off_t old_size, std::size_t written, WriteCalls& calls) {
+    struct stat now {};
+    if (written == 0 || ::fstat(fd, &now) != 0 || now.st_size != old_size + static_cast<off_t>(written)) return;
+    while (calls.ftruncate(fd, old_size) != 0 && errno == EINTR) {
+    }
+}
+
+// fsync, again when a signal interrupts it. A file system that cannot flush
+// (EINVAL, ENOTSUP) or is read-only keeps what was written as well as it can.
+int flush(int fd, WriteCalls& calls) {
+    for (;;) {
+        if (calls.fsync(fd) == 0) return 0;
+        if (errno == EINVAL || errno == EROFS || errno == ENOTSUP) return 0;
+        if (errno != EINTR) return errno;
+    }
+}
+
+FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCalls& calls) {
     FileOutcome outcome;
     if (const std::string_view why = unwritable(record); !why.empty()) {
         outcome.error = refusal(lead_append, why);
@@ -455,7 +478,7 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
     // of it is written or the system refuses more.
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        const ssize_t n = calls.write(fd, text.data() + done, text.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n == 0 || errno != EINTR) {
@@ -463,13 +486,13 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
             break;
         }
     }
-    closer.fd = -1;
     if (done < readable) {
         outcome.error = failure(lead_append, err, "writing to", file);
-    } else if (done == text.size() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS &&
-               errno != ENOTSUP) {
-        outcome.error = failure(lead_append, errno, "flushing", file);
+    } else if (const int flush_err = flush(fd, calls); flush_err != 0) {
+        outcome.error = failure(lead_append, flush_err, "flushing", file);
     }
+    if (!outcome.ok()) take_back(fd, st.st_size, done, calls);
+    closer.fd = -1;
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
         outcome.error = failure(lead_append, errno, "closing", file);
     return outcome;
@@ -664,8 +687,17 @@ PlayerHistory read_player_history(const std::filesystem::path& folder, std::stri
 }
 
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record) {
-    return guarded<FileOutcome>(lead_append, [&] { return append(folder, record); });
+    WriteCalls system;
+    return append_game(folder, record, system);
 }
+
+FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls) {
+    return guarded<FileOutcome>(lead_append, [&] { return append(folder, record, calls); });
+}
+
+ssize_t WriteCalls::write(int fd, const void* bytes, std::size_t count) { return ::write(fd, bytes, count); }
+int WriteCalls::fsync(int fd) { return ::fsync(fd); }
+int WriteCalls::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
     return guarded<Scores>(lead_scores, [&] { return scores(folder, kind); });

@@ -21,6 +21,8 @@
 
 namespace duo {
 
+class WriteCalls;
+
 inline constexpr std::string_view data_file_name = "amath.txt";
 inline constexpr int max_player_names = 501;    // distinct names kept at start-up
 inline constexpr int max_scores = 10000;        // scores kept for one kind of game
@@ -111,12 +113,24 @@ PlayerHistory read_player_history(const std::filesystem::path& folder,
                                   std::string_view player_name, RecordCheck accept);
 
 // Appends the record as one line of its own and flushes it to disk; a write
-// cut short goes on with the rest. Succeeds when the record reads back.
+// cut short or interrupted goes on with the rest. Succeeds when the record
+// reads back: all of it is written but perhaps its line end, which the next
+// append supplies.
 // Refuses a record the format cannot hold (a name with a double quote, CR or LF,
 // a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form),
 // and a place where it could not be kept or checked: no ordinary file, or a
 // file that has lines but cannot be read.
+// Nothing that was in the file before is ever changed. An append that fails
+// in writing or flushing (the disk full, the flush refused) cuts what it
+// wrote off again, leaving the file as it found it. Only where that is
+// impossible (the system will not shorten the file, or another program wrote
+// to it meanwhile) does what was written stay at the end of the file: a line
+// cut short, which the readers skip unless the cut fell inside its last
+// number, or after a refused flush the whole record.
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record);
+
+// The same with the system calls given (see write_calls.h).
+FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls);
 
 // The scores of the records of one kind; game_date and hint_delay play no part.
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
