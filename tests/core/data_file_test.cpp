@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -17,6 +20,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "players/write_calls.h"
 
 namespace duo {
 namespace {
@@ -237,6 +242,23 @@ TEST_F(DataFileTest, EveryLineLengthIsReadWhole) {
     }
 }
 
+// Lines at the readers' limit with their line ends at every place of the
+// reader's blocks: one of the longest record is read, one a byte longer is not.
+TEST_F(DataFileTest, TheLongestLineIsReadWhereverItsLineEndFalls) {
+    const std::string name(max_player_name_bytes, 'N');
+    const std::string longest = "\"" + name + "\",\"05-13-1998\",-32768,#FALSE#,-32768,-32768,-32768";
+    const std::string too_long = "\"" + name + "\",\"05-13-1998\",-032768,#FALSE#,-32768,-32768,-32768";
+    ASSERT_EQ(longest.size(), std::size_t(max_record_line_bytes));
+    for (int shift = 0; shift < 64; ++shift) {  // empty lines before it
+        SCOPED_TRACE(shift);
+        const std::string before(shift, '\n');
+        write_file(before + longest + "\r\n" + line("Cy", 101, false, 2));
+        EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{name, "Cy"}));
+        write_file(before + too_long + "\r\n" + line("Cy", 101, false, 2));
+        EXPECT_EQ(read_player_names(dir).names, std::vector<std::string>{"Cy"});
+    }
+}
+
 TEST_F(DataFileTest, NamesStopAt501) {
     for (int count : {501, 502}) {
         SCOPED_TRACE(count);
@@ -296,7 +318,7 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
         {record("Jo\nAnn", 101, false, 0, 30, 0),
          "Your score could not be saved: a player name cannot contain a line break."},
         {record(std::string(max_player_name_bytes + 1, 'J'), 101, false, 0, 30, 0),
-         "Your score could not be saved: the player name is longer than 4000 bytes."},
+         "Your score could not be saved: the player name is longer than 8172 bytes."},
         {record("Jo", 101, false, 0, 30, 0, "5-13-1998"),
          "Your score could not be saved: the date is not in the form mm-dd-yyyy."},
         {record("Jo", 101, false, 0, 30, 0, "05/13/1998"),
@@ -306,9 +328,47 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
         EXPECT_EQ(append_game(dir, c.game).error, c.reason);
         EXPECT_EQ(file_bytes(), stored);
     }
-    const PlayerRecord longest = record(std::string(max_player_name_bytes, '\xE9'), 101, false, 7, 30, 0);
-    ASSERT_TRUE(append_game(dir, longest).ok());
-    EXPECT_EQ(read_player_history(dir, longest.player_name).last, longest);
+}
+
+// One limit for names: a name the readers list can be written again, and
+// the writer refuses only names they never list, whose lines stay in the file.
+TEST_F(DataFileTest, ANameTheReadersListCanBeWrittenAgain) {
+    const std::string longest_rest = ",\"05-13-1998\",-32768,#FALSE#,-32768,-32768,-32768";
+    const std::string shortest_rest = ",\"\",0,#TRUE#,0,0,0";
+    const std::string too_long = "Your score could not be saved: the player name is longer than 8172 bytes.";
+    const int limit = max_player_name_bytes;
+    const struct {
+        const char* name;
+        int name_bytes;
+        std::string rest;  // of the stored line after the name's closing quote
+        std::size_t line_bytes;
+        bool listed;
+        std::string error;  // of appending a game of that name
+        int games_after;
+    } cases[] = {
+        {"a name of 5000 bytes", 5000, ",\"05-13-1998\",101,#FALSE#,500,30,0", 5036, true, "", 2},
+        {"the longest name in the longest line", limit, longest_rest, 8223, true, "", 2},
+        {"the longest name in a line of 8192 bytes", limit, shortest_rest, 8192, true, "", 2},
+        {"a byte more in a line of 8193 bytes", limit + 1, shortest_rest, 8193, false, too_long, 0},
+        {"a byte more in a line a byte longer than the longest", limit + 1, longest_rest, 8224, false, too_long, 0},
+        {"the longest name in a line a byte longer than the longest",
+         limit, ",\"05-13-1998\",-032768,#FALSE#,-32768,-32768,-32768", 8224, false, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name(c.name_bytes, 'N');
+        const std::string stored_line = "\"" + name + "\"" + c.rest;
+        ASSERT_EQ(stored_line.size(), c.line_bytes);
+        const std::string stored = line("Ann", 101, false, 1) + stored_line + "\r\n" + line("Cy", 101, false, 2);
+        write_file(stored);
+        EXPECT_EQ(read_player_names(dir).names,
+                  (c.listed ? std::vector<std::string>{"Ann", name, "Cy"} : std::vector<std::string>{"Ann", "Cy"}));
+        EXPECT_EQ(read_player_history(dir, name).games, c.listed ? 1 : 0);
+
+        EXPECT_EQ(append_game(dir, record(name, 101, false, 510, 30, 0)).error, c.error);
+        EXPECT_EQ(file_bytes(), c.error.empty() ? stored + line(name, 101, false, 510) : stored);
+        EXPECT_EQ(read_player_history(dir, name).games, c.games_after);
+    }
 }
 
 TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
@@ -456,7 +516,8 @@ TEST_F(DataFileTest, WhatCannotHoldRecordsIsSaidForWhatItIs) {
 }
 
 // The process may grow no file past a limit: the write stops there for
-// real, part of the way into the record or before it.
+// real, part of the way into the record or before it. A record cut short
+// is taken back off the file; one that lacks only its line end is kept.
 TEST_F(DataFileTest, AnAppendCutShortIsSavedOnlyWhenItReadsBack) {
     const std::string stored = line("Ann", 101, false, 100) + line("Bob", 101, false, 200);
     const std::string cut = line("Ann", 101, false, 300);
@@ -466,12 +527,13 @@ TEST_F(DataFileTest, AnAppendCutShortIsSavedOnlyWhenItReadsBack) {
         const char* name;
         std::size_t room;  // bytes the file may grow by
         std::string error;
+        std::size_t kept;  // bytes of the record left in the file
         std::vector<std::int16_t> scores_after_next;  // once the next append has room
     } cases[] = {
-        {"no room", 0, too_large, {100, 400}},
-        {"room for part of the record", 10, too_large, {100, 400}},
-        {"room for all but the line end", cut.size() - 2, "", {100, 300, 400}},
-        {"room for all but the line feed", cut.size() - 1, "", {100, 300, 400}},
+        {"no room", 0, too_large, 0, {100, 400}},
+        {"room for part of the record", 10, too_large, 0, {100, 400}},
+        {"room for all but the line end", cut.size() - 2, "", cut.size() - 2, {100, 300, 400}},
+        {"room for all but the line feed", cut.size() - 1, "", cut.size() - 1, {100, 300, 400}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -487,9 +549,100 @@ TEST_F(DataFileTest, AnAppendCutShortIsSavedOnlyWhenItReadsBack) {
         std::signal(SIGXFSZ, old_handler);
 
         EXPECT_EQ(outcome.error, c.error);
-        EXPECT_EQ(file_bytes(), stored + cut.substr(0, c.room));
+        EXPECT_EQ(file_bytes(), stored + cut.substr(0, c.kept));
         ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 400, 30, 0)).ok());
         EXPECT_EQ(scores_of("Ann", 101, false, 0), c.scores_after_next);
+    }
+}
+
+// What the system does to an append in the tests below.
+struct Faults {
+    std::size_t most = SIZE_MAX;  // bytes a write stores at most
+    int interruptions = 0;        // of the first calls of each kind, before they do anything
+    std::size_t room = SIZE_MAX;  // bytes the disk takes before it is full
+    int flush_error = 0;
+    int truncate_error = 0;
+};
+
+// The real system calls, but for the faults asked for.
+class ScriptedSystem final : public WriteCalls {
+public:
+    explicit ScriptedSystem(Faults faults)
+        : f_(faults), writes_interrupted_(faults.interruptions), flushes_interrupted_(faults.interruptions),
+          truncates_interrupted_(faults.interruptions) {}
+
+    ssize_t write(int fd, const void* bytes, std::size_t count) override {
+        if (writes_interrupted_ > 0) {
+            --writes_interrupted_;
+            return fail(EINTR);
+        }
+        if (f_.room == 0) return fail(ENOSPC);
+        const ssize_t n = WriteCalls::write(fd, bytes, std::min({count, f_.most, f_.room}));
+        if (n > 0) f_.room -= static_cast<std::size_t>(n);
+        return n;
+    }
+    int fsync(int fd) override {
+        if (flushes_interrupted_ > 0) {
+            --flushes_interrupted_;
+            return fail(EINTR);
+        }
+        return f_.flush_error != 0 ? fail(f_.flush_error) : WriteCalls::fsync(fd);
+    }
+    int ftruncate(int fd, off_t length) override {
+        if (truncates_interrupted_ > 0) {
+            --truncates_interrupted_;
+            return fail(EINTR);
+        }
+        return f_.truncate_error != 0 ? fail(f_.truncate_error) : WriteCalls::ftruncate(fd, length);
+    }
+
+private:
+    static int fail(int err) {
+        errno = err;
+        return -1;
+    }
+    Faults f_;
+    int writes_interrupted_, flushes_interrupted_, truncates_interrupted_;
+};
+
+// An append that fails takes back what it wrote; what the file held before
+// stays as it was whatever the system does.
+TEST_F(DataFileTest, AnAppendThatFailsLeavesTheFileAsItWas) {
+    // The last line unfinished: the append begins with a line end of its own.
+    const std::string stored = line("Ann", 101, false, 100) + "\"Ann\",\"05-1";
+    const std::string text = "\r\n" + line("Ann", 101, false, 300);
+    const std::string disk_full = "Your score could not be saved: the disk is full. Details: writing to " +
+                                  file.string() + " failed: No space left on device.";
+    const std::string flush_failed = "Your score could not be saved: the disk reported an error. Details: flushing " +
+                                     file.string() + " failed: Input/output error.";
+    const struct {
+        const char* name;
+        Faults faults;
+        std::string error;
+        std::string added;  // to the stored bytes
+    } cases[] = {
+        {"writes of one byte", {.most = 1}, "", text},
+        {"every kind of call interrupted twice", {.most = 5, .interruptions = 2}, "", text},
+        {"no room", {.room = 0}, disk_full, ""},
+        {"room for the line end before the record only", {.room = 2}, disk_full, ""},
+        {"room for part of the record", {.most = 3, .room = 10}, disk_full, ""},
+        {"no room after part of the record, every call interrupted twice", {.interruptions = 2, .room = 10},
+         disk_full, ""},
+        {"room for all but the record's own line end", {.room = text.size() - 2}, "", text.substr(0, text.size() - 2)},
+        {"room for all but the line feed", {.room = text.size() - 1}, "", text.substr(0, text.size() - 1)},
+        {"a flush that fails", {.flush_error = EIO}, flush_failed, ""},
+        {"a file system that cannot flush", {.flush_error = EINVAL}, "", text},
+        {"no room, and a file that will not be shortened", {.room = 10, .truncate_error = EPERM}, disk_full,
+         text.substr(0, 10)},
+        {"a flush that fails, and a file that will not be shortened", {.flush_error = EIO, .truncate_error = EPERM},
+         flush_failed, text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(stored);
+        ScriptedSystem system(c.faults);
+        EXPECT_EQ(append_game(dir, record("Ann", 101, false, 300, 30, 0), system).error, c.error);
+        EXPECT_EQ(file_bytes(), stored + c.added);
     }
 }
 

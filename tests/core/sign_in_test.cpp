@@ -84,6 +84,12 @@ TEST_F(SignInRun, AnEmptyFileGivesAnEmptyList) {
     EXPECT_EQ(app->main_screen(), ScreenId::sign_in);
 }
 
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct NewPlayerCase {
     const char* name;
     std::vector<std::string> typed;  // the text box's text after each change
@@ -153,9 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         NewPlayerCase{"DoubleQuote", {"Jo \"Ace\" Ray"}, false, "Name", name_unfit_text, "", ""},
         NewPlayerCase{"LineBreak", {"Jo\nRay"}, true, "Name", name_unfit_text, "", ""},
         NewPlayerCase{"CarriageReturn", {"Jo\rRay"}, true, "Name", name_unfit_text, "", ""},
-        NewPlayerCase{"TooLong", {std::string(4001, 'x')}, false, "Name", name_too_long_text, "", ""},
-        NewPlayerCase{"LongestThatFits", {std::string(4000, 'x')}, false, nullptr, nullptr, std::string(4000, 'x'),
-                      std::string(4000, 'x')}),
+        NewPlayerCase{"TooLong", {std::string(max_player_name_bytes + 1, 'x')}, false, "Name", name_too_long_text,
+                      "", ""},
+        NewPlayerCase{"TooLongInBytesNotLetters", {repeated("\u00e9", max_player_name_bytes / 2 + 1)}, false, "Name",
+                      name_too_long_text, "", ""},
+        NewPlayerCase{"LongestThatFits", {std::string(max_player_name_bytes, 'x')}, false, nullptr, nullptr,
+                      std::string(max_player_name_bytes, 'x'), std::string(max_player_name_bytes, 'x')}),
     [](const ::testing::TestParamInfo<NewPlayerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SignInRun, TheOkButtonIsDisabledUntilTheTextChanges) {
@@ -215,6 +224,49 @@ INSTANTIATE_TEST_SUITE_P(Names, NameRoundTrip,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return "Name" + std::to_string(info.index);
                          });
+
+// One limit for names: whoever the list offers can save a game, however long
+// the name. A longer name is neither offered nor taken when typed, and its
+// records stay in the file.
+struct LongNameCase {
+    const char* name;
+    int bytes;
+    bool offered;
+};
+
+class LongNamedPlayer : public SignInRun, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongNamedPlayer, SavesAGameOrIsNotOffered) {
+    const LongNameCase& c = GetParam();
+    const std::string name(c.bytes, 'L');
+    const std::string stored = record("Ann Lee", 101, false, 900) + record(name, 203, true, 500, 45, 1);
+    start(stored);
+    if (!c.offered) {
+        EXPECT_EQ(screen().player_name_list.entries, std::vector<std::string>{"Ann Lee"});
+        type(name);
+        click("ok_button");
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, name_too_long_text);
+        EXPECT_EQ(app->main_screen(), ScreenId::sign_in);
+        EXPECT_EQ(folder.bytes(), stored);
+        return;
+    }
+    EXPECT_EQ(screen().player_name_list.entries, (std::vector<std::string>{"Ann Lee", name}));
+    pick(name, true);
+    ASSERT_EQ(app->main_screen(), ScreenId::board);
+    EXPECT_EQ(app->settings.player_name, name);
+    EXPECT_EQ(app->settings.game_number, 203);
+    app->settings.game_score = 620;
+    app->store_game();  // as the game end does
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(folder.bytes(), stored + record(name, 203, true, 620, 45, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNamedPlayer,
+                         ::testing::Values(LongNameCase{"FiveThousandBytes", 5000, true},
+                                           LongNameCase{"TheLimit", max_player_name_bytes, true},
+                                           LongNameCase{"AByteOverTheLimit", max_player_name_bytes + 1, false}),
+                         [](const ::testing::TestParamInfo<LongNameCase>& info) { return std::string(info.param.name); });
 
 struct RestoreCase {
     const char* name;

@@ -1,6 +1,8 @@
 // The player data file: writer, streaming reader and the three selections.
 #include "players/data_file.h"
 
+#include "players/write_calls.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -212,7 +214,8 @@ bool comma(const char*& p, const char* end) {
 
 // The line holds exactly one record.
 bool parse_line(const char* p, const char* end, RecordView& r) {
-    return parse_text(p, end, r.player_name) && comma(p, end) &&
+    return parse_text(p, end, r.player_name) &&
+           r.player_name.size() <= static_cast<std::size_t>(max_player_name_bytes) && comma(p, end) &&
            parse_text(p, end, r.game_date) && comma(p, end) &&
            parse_number(p, end, r.game_number) && comma(p, end) &&
            parse_flag(p, end, r.time_trial_game) && comma(p, end) &&
@@ -238,10 +241,9 @@ constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
 #else
 constexpr std::size_t chunk_bytes = 256 * 1024;
 #endif
-// Every record's line is far shorter than this (a name has at most
-// max_player_name_bytes). A longer line is damaged and is dropped without
-// being held in memory.
-constexpr std::size_t max_line_bytes = 8192;
+// No record's line is longer. A longer line is damaged and is dropped
+// without being held in memory.
+constexpr std::size_t max_line_bytes = max_record_line_bytes;
 
 // Calls line(begin, end) for every line that ends in [p, end), that is up
 // to each line feed, and returns where the unfinished rest begins. Lines are
@@ -364,6 +366,9 @@ std::string record_line(const PlayerRecord& r) {
     return out;
 }
 
+const std::string name_too_long =
+    "the player name is longer than " + std::to_string(max_player_name_bytes) + " bytes";
+
 // Why the format cannot hold this record, or empty when it can.
 std::string_view unwritable(const PlayerRecord& r) {
     const std::string_view name = r.player_name;
@@ -371,8 +376,7 @@ std::string_view unwritable(const PlayerRecord& r) {
         return "a player name cannot contain a double quote (\")";
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return "a player name cannot contain a line break";
-    if (name.size() > static_cast<std::size_t>(max_player_name_bytes))
-        return "the player name is longer than 4000 bytes";
+    if (name.size() > static_cast<std::size_t>(max_player_name_bytes)) return name_too_long;
     if (!is_date(r.game_date)) return "the date is not in the form mm-dd-yyyy";
     return {};
 }
@@ -400,7 +404,28 @@ std::string_view line_start(int fd, const struct stat& st, int& err) {
     return "\r\n";
 }
 
-FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
+// After a failed append: cuts the `written` bytes it added off the file's
+// end again, so that the file is as the append found it (`old_size` bytes).
+// Only when the file has grown by exactly those bytes: had another program
+// written to it meanwhile, the end would not be the append's own.
+void take_back(int fd, off_t old_size, std::size_t written, WriteCalls& calls) {
+    struct stat now {};
+    if (written == 0 || ::fstat(fd, &now) != 0 || now.st_size != old_size + static_cast<off_t>(written)) return;
+    while (calls.ftruncate(fd, old_size) != 0 && errno == EINTR) {
+    }
+}
+
+// fsync, again when a signal interrupts it. A file system that cannot flush
+// (EINVAL, ENOTSUP) or is read-only keeps what was written as well as it can.
+int flush(int fd, WriteCalls& calls) {
+    for (;;) {
+        if (calls.fsync(fd) == 0) return 0;
+        if (errno == EINVAL || errno == EROFS || errno == ENOTSUP) return 0;
+        if (errno != EINTR) return errno;
+    }
+}
+
+FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCalls& calls) {
     FileOutcome outcome;
     if (const std::string_view why = unwritable(record); !why.empty()) {
         outcome.error = refusal(lead_append, why);
@@ -453,7 +478,7 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
     // of it is written or the system refuses more.
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        const ssize_t n = calls.write(fd, text.data() + done, text.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n == 0 || errno != EINTR) {
@@ -461,13 +486,13 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record) {
             break;
         }
     }
-    closer.fd = -1;
     if (done < readable) {
         outcome.error = failure(lead_append, err, "writing to", file);
-    } else if (done == text.size() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS &&
-               errno != ENOTSUP) {
-        outcome.error = failure(lead_append, errno, "flushing", file);
+    } else if (const int flush_err = flush(fd, calls); flush_err != 0) {
+        outcome.error = failure(lead_append, flush_err, "flushing", file);
     }
+    if (!outcome.ok()) take_back(fd, st.st_size, done, calls);
+    closer.fd = -1;
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
         outcome.error = failure(lead_append, errno, "closing", file);
     return outcome;
@@ -662,8 +687,17 @@ PlayerHistory read_player_history(const std::filesystem::path& folder, std::stri
 }
 
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record) {
-    return guarded<FileOutcome>(lead_append, [&] { return append(folder, record); });
+    WriteCalls system;
+    return append_game(folder, record, system);
 }
+
+FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls) {
+    return guarded<FileOutcome>(lead_append, [&] { return append(folder, record, calls); });
+}
+
+ssize_t WriteCalls::write(int fd, const void* bytes, std::size_t count) { return ::write(fd, bytes, count); }
+int WriteCalls::fsync(int fd) { return ::fsync(fd); }
+int WriteCalls::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
     return guarded<Scores>(lead_scores, [&] { return scores(folder, kind); });

@@ -8,6 +8,8 @@
 //     "Jo Example","05-13-1998",203,#FALSE#,1040,30,1
 // Readers take LF alone as a line end too and skip any line that is not
 // exactly one record, so a damaged line never shifts the records after it.
+// A line longer than max_record_line_bytes (without its line end), or one
+// whose name is longer than max_player_name_bytes, is not a record either.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +21,22 @@
 
 namespace duo {
 
+class WriteCalls;
+
 inline constexpr std::string_view data_file_name = "amath.txt";
 inline constexpr int max_player_names = 501;    // distinct names kept at start-up
 inline constexpr int max_scores = 10000;        // scores kept for one kind of game
-inline constexpr int max_player_name_bytes = 4000;
+
+// The longest player name a record holds, one limit for reading, writing and
+// signing in: as much as fits in a line of 8192 bytes, the readers' limit in
+// earlier versions, around the shortest other fields, "","",0,#TRUE#,0,0,0
+// (a reader takes any date text). So every name an earlier version listed is
+// listed still, and can be written too.
+inline constexpr int max_player_name_bytes = 8172;
+// The longest line a record can take: the longest name with the longest of
+// everything else. Anything longer is damage and is dropped unread.
+inline constexpr std::string_view longest_fields_but_name = R"("","mm-dd-yyyy",-32768,#FALSE#,-32768,-32768,-32768)";
+inline constexpr int max_record_line_bytes = max_player_name_bytes + static_cast<int>(longest_fields_but_name.size());
 
 // One finished game, one line of the file.
 struct PlayerRecord {
@@ -99,12 +113,24 @@ PlayerHistory read_player_history(const std::filesystem::path& folder,
                                   std::string_view player_name, RecordCheck accept);
 
 // Appends the record as one line of its own and flushes it to disk; a write
-// cut short goes on with the rest. Succeeds when the record reads back.
+// cut short or interrupted goes on with the rest. Succeeds when the record
+// reads back: all of it is written but perhaps its line end, which the next
+// append supplies.
 // Refuses a record the format cannot hold (a name with a double quote, CR or LF,
 // a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form),
 // and a place where it could not be kept or checked: no ordinary file, or a
 // file that has lines but cannot be read.
+// Nothing that was in the file before is ever changed. An append that fails
+// in writing or flushing (the disk full, the flush refused) cuts what it
+// wrote off again, leaving the file as it found it. Only where that is
+// impossible (the system will not shorten the file, or another program wrote
+// to it meanwhile) does what was written stay at the end of the file: a line
+// cut short, which the readers skip unless the cut fell inside its last
+// number, or after a refused flush the whole record.
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record);
+
+// The same with the system calls given (see write_calls.h).
+FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls);
 
 // The scores of the records of one kind; game_date and hint_delay play no part.
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
