@@ -16,6 +16,7 @@
 #include "engine/board.h"
 #include "main_window.h"
 #include "qt_platform.h"
+#include "quiet_log.h"
 #include "shell/app.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     }
     const int games = std::atoi(argv[1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    duo::quiet_qt_messages();
     Q_INIT_RESOURCE(media);
     int qt_argc = 1;
     QApplication application(qt_argc, argv);

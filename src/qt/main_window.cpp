@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QShortcut>
 
 #include "access_keys.h"
@@ -319,7 +320,13 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
-WindowSet::WindowSet(App& app) : app_(app) { sync_all(); }
+WindowSet::WindowSet(App& app) : app_(app) {
+    // The style keeps pictures of its buttons and boxes in Qt's pixmap
+    // cache, a new set for every screen's palette; 10 MB by default, it
+    // would grow with every game for a long time. A screen needs far less.
+    QPixmapCache::setCacheLimit(2048);
+    sync_all();
+}
 
 void WindowSet::sync_all() {
     for (int i = 0; i < slot_count; ++i) {
