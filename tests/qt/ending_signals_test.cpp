@@ -1,12 +1,15 @@
-// The game ended by SIGTERM, SIGINT or SIGHUP ends as a quit does: the
-// program itself is started, with a temporary folder and a data folder of
-// its own, and signalled once its sound thread has written its files.
+// The game ended from outside ends as a quit does: the program itself is
+// started, with a temporary folder and a data folder of its own, and ended
+// once its sound thread has written its files. SIGTERM, SIGINT and SIGHUP
+// quit it in order; when its X server goes away, Qt ends it with exit(1).
+// Either way the temporary files go and the data file is as it was.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -17,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,14 +52,6 @@ std::string how_it_ended(int status) {
     return "still running";
 }
 
-// The sound thread has written the padded copy of a sound in the game's
-// temporary folder, the one a signal used to leave behind.
-bool sound_copies_written(const QString& tmp) {
-    const QStringList folders = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return folders.size() == 1 && folders[0].startsWith(QStringLiteral("Algebra - Duomara-")) &&
-           !QDir(tmp + QLatin1Char('/') + folders[0]).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
-}
-
 // Waits up to `limit` for `ready`, checking every 50 ms.
 template <typename Ready>
 bool wait_for(Ready ready, std::chrono::milliseconds limit) {
@@ -65,6 +62,87 @@ bool wait_for(Ready ready, std::chrono::milliseconds limit) {
     }
     return true;
 }
+
+// Starts `argv` with the environment `env`; `fd_3`, when given, becomes the
+// child's descriptor 3. Returns the process id, 0 when it could not start.
+pid_t spawn(std::vector<QByteArray> argv, const QProcessEnvironment& env, int fd_3 = -1) {
+    std::vector<QByteArray> env_lines;
+    for (const QString& line : env.toStringList()) env_lines.push_back(line.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& line : env_lines) envp.push_back(line.data());
+    envp.push_back(nullptr);
+    std::vector<char*> args;
+    for (QByteArray& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (fd_3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd_3, 3);
+    pid_t pid = 0;
+    const int failed = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : pid;
+}
+
+// The game in folders of its own, with one finished game in its data file.
+class LoneGame {
+public:
+    LoneGame() {
+        for (const QString& folder : {tmp(), data(), runtime(), home()}) QDir().mkpath(folder);
+        QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(data() + QStringLiteral("/amath.txt"));
+        if (file.open(QIODevice::WriteOnly)) file.write(record.data(), qint64(record.size()));
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), tmp());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+        env.insert(QStringLiteral("HOME"), home());
+        // Nothing to start or reach on a desktop bus.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + at("no-bus"));
+        // No sound server at all, unless a test names one.
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + at("no-server"));
+    }
+    ~LoneGame() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status_, 0);
+        }
+    }
+
+    // Starts the game and waits until its sound thread has written the copy
+    // of a sound in the game's temporary folder, and `also` holds.
+    template <typename Also>
+    bool start_and_wait_for_sound(Also also) {
+        pid_ = spawn({QByteArray(GAME_PROGRAM), QByteArray("--data-dir"), data().toLocal8Bit()}, env);
+        return pid_ > 0 && wait_for([&] { return sound_copies_written() && also(); }, 30s);
+    }
+    bool ends_within(std::chrono::milliseconds limit) {
+        ended_ = wait_for([&] { return ::waitpid(pid_, &status_, WNOHANG) == pid_; }, limit);
+        return ended_;
+    }
+    pid_t pid() const { return pid_; }
+    int status() const { return status_; }
+
+    QString tmp() const { return at("tmp"); }
+    QString data() const { return at("data"); }
+    QString at(const char* name) const { return root_.filePath(QString::fromUtf8(name)); }
+
+    const std::string record = "\"Ann Lee\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n";
+    QProcessEnvironment env;
+
+private:
+    QString runtime() const { return at("run"); }
+    QString home() const { return at("home"); }
+    bool sound_copies_written() const {
+        const QStringList folders = QDir(tmp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return folders.size() == 1 && folders[0].startsWith(QStringLiteral("Algebra - Duomara-")) &&
+               !QDir(tmp() + QLatin1Char('/') + folders[0]).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
+    }
+
+    QTemporaryDir root_;
+    pid_t pid_ = 0;
+    int status_ = 0;
+    bool ended_ = false;
+};
 
 struct EndingCase {
     const char* name;
@@ -78,61 +156,23 @@ class EndingSignal : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(EndingSignal, EndsTheGameAsAQuitDoesAndLeavesNothingBehind) {
     const EndingCase& c = GetParam();
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString tmp = root.filePath(QStringLiteral("tmp"));
-    const QString data = root.filePath(QStringLiteral("data"));
-    const QString runtime = root.filePath(QStringLiteral("run"));
-    for (const QString& folder : {tmp, data, runtime, root.filePath(QStringLiteral("home"))})
-        ASSERT_TRUE(QDir().mkpath(folder));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const std::string record = "\"Ann Lee\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n";
-    {
-        QFile file(data + QStringLiteral("/amath.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(record.data(), qint64(record.size()));
-    }
-
+    LoneGame game;
     std::unique_ptr<testing::HungSoundServer> hung;
     if (c.hung_sound_server) {
         hung = std::make_unique<testing::HungSoundServer>();
         ASSERT_TRUE(hung->listening());
+        game.env.insert(QStringLiteral("PULSE_SERVER"), hung->address());
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TMPDIR"), tmp);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    // No sound server at all, or the one that never answers.
-    env.insert(QStringLiteral("PULSE_SERVER"),
-               hung ? hung->address() : QStringLiteral("unix:") + root.filePath(QStringLiteral("no-server")));
-    std::vector<QByteArray> env_lines;
-    for (const QString& line : env.toStringList()) env_lines.push_back(line.toLocal8Bit());
-    std::vector<char*> envp;
-    for (QByteArray& line : env_lines) envp.push_back(line.data());
-    envp.push_back(nullptr);
-    QByteArray program(GAME_PROGRAM), option("--data-dir"), folder = data.toLocal8Bit();
-    char* argv[] = {program.data(), option.data(), folder.data(), nullptr};
+    ASSERT_TRUE(game.start_and_wait_for_sound([&] { return !hung || hung->called(); }))
+        << "the game wrote no sound within 30 s; its temporary folder holds:\n"
+        << listing(game.tmp());
+    ::kill(game.pid(), c.signal);
+    ASSERT_TRUE(game.ends_within(20s)) << "the game was still running 20 s after the signal";
 
-    pid_t pid = 0;
-    ASSERT_EQ(::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, envp.data()), 0);
-    int status = 0;
-    const auto ended = [&] { return ::waitpid(pid, &status, WNOHANG) == pid; };
-    const bool started = wait_for([&] { return sound_copies_written(tmp) && (!hung || hung->called()); }, 30s);
-    if (started) ::kill(pid, c.signal);
-    const bool gone = wait_for(ended, 20s);
-    if (!gone) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-    ASSERT_TRUE(started) << "the game wrote no sound file within 30 s; its temporary folder holds:\n"
-                         << listing(tmp);
-    ASSERT_TRUE(gone) << "the game was still running 20 s after the signal";
-
-    EXPECT_EQ(how_it_ended(status), "ended by signal " + std::to_string(c.signal));
-    EXPECT_EQ(listing(tmp), "");
-    EXPECT_EQ(listing(data), "amath.txt");
-    EXPECT_EQ(bytes_of(data + QStringLiteral("/amath.txt")), record);
+    EXPECT_EQ(how_it_ended(game.status()), "ended by signal " + std::to_string(c.signal));
+    EXPECT_EQ(listing(game.tmp()), "");
+    EXPECT_EQ(listing(game.data()), "amath.txt");
+    EXPECT_EQ(bytes_of(game.data() + QStringLiteral("/amath.txt")), game.record);
 }
 
 constexpr EndingCase ending_cases[] = {
@@ -146,6 +186,58 @@ constexpr EndingCase ending_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Game, EndingSignal, ::testing::ValuesIn(ending_cases),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// An X server of the test's own, reached through its abstract socket only,
+// so that it writes nothing in /tmp.
+class PrivateXServer {
+public:
+    explicit PrivateXServer(const QProcessEnvironment& env) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        pid_ = spawn({QByteArray("Xvfb"), QByteArray("-displayfd"), QByteArray("3"), QByteArray("-nolisten"),
+                      QByteArray("tcp"), QByteArray("-nolisten"), QByteArray("unix"), QByteArray("-screen"),
+                      QByteArray("0"), QByteArray("1024x768x24")},
+                     env, fds[1]);
+        ::close(fds[1]);
+        pollfd ready{fds[0], POLLIN, 0};
+        char number[16] = {};
+        if (pid_ > 0 && ::poll(&ready, 1, 10000) == 1 && ::read(fds[0], number, sizeof number - 1) > 0)
+            display_ = QStringLiteral(":") + QString::fromLatin1(number).trimmed();
+        ::close(fds[0]);
+    }
+    ~PrivateXServer() { stop(); }
+    const QString& display() const { return display_; }
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    QString display_;
+};
+
+TEST(XServerGone, TheGameEndsAndLeavesNothingBehind) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    LoneGame game;
+    PrivateXServer x(QProcessEnvironment::systemEnvironment());
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    game.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    game.env.insert(QStringLiteral("DISPLAY"), x.display());
+    ASSERT_TRUE(game.start_and_wait_for_sound([] { return true; }))
+        << "the game wrote no sound within 30 s; its temporary folder holds:\n"
+        << listing(game.tmp());
+    x.stop();
+    ASSERT_TRUE(game.ends_within(20s)) << "the game was still running 20 s after its X server went";
+
+    EXPECT_EQ(how_it_ended(game.status()), "exited with status 1");
+    EXPECT_EQ(listing(game.tmp()), "");
+    EXPECT_EQ(listing(game.data()), "amath.txt");
+    EXPECT_EQ(bytes_of(game.data() + QStringLiteral("/amath.txt")), game.record);
+}
 
 }  // namespace
 }  // namespace duo
