@@ -1,4 +1,5 @@
-# Installation and the Debian package. Included from the top CMakeLists.txt.
+# Installation. Included from the top CMakeLists.txt; the Debian package
+# (debian/) installs this same tree under /usr.
 
 set(DUO_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(DUO_MADE ${CMAKE_CURRENT_BINARY_DIR}/packaging)
@@ -22,30 +23,6 @@ install(FILES ${DUO_MADE}/${DUO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL
 install(FILES ${DUO_PACKAGING}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${DUO_APP_ID}.svg)
 install(FILES ${DUO_MADE}/algebra-duomara.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
-# ./dev package: a Debian package of the installed tree.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME algebra-duomara)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "Algebra - Duomara developers <duomara@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "algebra game of functions of two variables")
-set(CPACK_PACKAGE_DESCRIPTION "A game that teaches algebra through functions of two variables,
-z = f(x, y). A problem shows eight columns of x, y and z; the player
-finds the missing z, picks the formula behind the table, or works out
-the formula and then the missing z. Every answer is judged at once and
-every problem ends with a worked solution written with its own numbers.
-
-It offers practice of 21 functions one by one, an Algebra Game of 21
-levels, Ten Problem Games, Time Trials and a game for two players at one
-keyboard. Every finished game is kept in a plain text file.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries follow from the program's and the sound library's links;
-# the fonts its texts are set in and the audio plugins are named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-comic-neue, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-include(CPack)
+# The README carries the instructions for beginners that the Help menu says
+# can be read and printed from it.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/algebra-duomara)

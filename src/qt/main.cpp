@@ -1,11 +1,20 @@
 #include <QApplication>
+#include <QDialog>
 #include <QSessionManager>
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "main_window.h"
 #include "qt_platform.h"
@@ -15,19 +24,77 @@
 #include "sound_loader.h"
 #include "version.h"
 
-int main(int argc, char** argv) {
-    // Help, the version and mistakes are printed before any window exists.
-    const duo::Start start = duo::start_from_command_line(argc, argv);
-    if (start.ends()) return start.exit_status;
+namespace {
+
+// SIGTERM (a kill, the end of a login), SIGINT (Ctrl+C in the terminal)
+// and SIGHUP (the terminal closing) end the game as a quit does. The
+// handler only notes the signal and writes a byte to a socket; the window's
+// thread reads it and quits in order, so the sound thread ends and the
+// temporary files go. The finished games are already in the data file, and
+// nothing else is stored. Once all is done the process ends by the same
+// signal, as whoever sent it expects.
+constexpr int ending_signals[] = {SIGTERM, SIGINT, SIGHUP};
+int signal_socket[2] = {-1, -1};
+std::atomic<int> ending_signal{0};  // the first one that came; any thread may take it
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void note_ending_signal(int signal) {
+    const int saved_errno = errno;
+    int none = 0;
+    ending_signal.compare_exchange_strong(none, signal);
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signal_socket[1], &byte, 1);
+    errno = saved_errno;
+}
+
+// Turns the ending signals into an orderly quit on the window's thread.
+// Call once the application object exists.
+void quit_on_ending_signals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_socket) != 0) return;
+    auto* notifier = new QSocketNotifier(signal_socket[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        char bytes[16];
+        while (::read(signal_socket[0], bytes, sizeof bytes) > 0) {
+        }
+        notifier->setEnabled(false);
+        // A question still open is answered as by Escape (No, Cancel), so
+        // that nothing it offers is done.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->close();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = note_ending_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : ending_signals) ::sigaction(signal, &action, nullptr);
+}
+
+// Ends the process with `status`, or by the signal that asked it to end.
+[[noreturn]] void end_process(int status) {
+    std::fflush(nullptr);
+    if (const int signal = ending_signal.load()) {
+        std::signal(signal, SIG_DFL);
+        sigset_t just_this;
+        sigemptyset(&just_this);
+        sigaddset(&just_this, signal);
+        ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+        std::raise(signal);
+    }
+    std::_Exit(status);
+}
+
+// The game from its first window to its end; returns the exit status.
+int run_game(const duo::Start& start, char** argv) {
     duo::quiet_qt_messages();
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
     std::thread fonts([] { FcInit(); });
-    Q_INIT_RESOURCE(media);
     int qt_argc = 1;  // the options are ours: Qt reads none of them
     QApplication application(qt_argc, argv);
     QApplication::setApplicationName(QStringLiteral("Algebra - Duomara"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(duo::application_id));
+    quit_on_ending_signals();
 
     // The data file and any replacement sounds live in the folder the
     // command line chose: by default the one the game is started from.
@@ -56,9 +123,21 @@ int main(int argc, char** argv) {
     if (!sound.stop()) {
         // A sound server that does not answer holds the sound thread, and
         // the audio library's clean-up would wait for it. Every file is
-        // closed after each access: nothing is lost by ending here.
-        std::fflush(nullptr);
-        std::_Exit(status);
+        // closed after each access, and stop() has removed the temporary
+        // ones: nothing is lost or left by ending here.
+        end_process(status);
     }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Help, the version and mistakes are printed before any window exists.
+    const duo::Start start = duo::start_from_command_line(argc, argv);
+    if (start.ends()) return start.exit_status;
+    Q_INIT_RESOURCE(media);  // outside any namespace, as the macro requires
+    const int status = run_game(start, argv);
+    if (ending_signal.load() != 0) end_process(status);
     return status;
 }

@@ -2,9 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
 
 namespace duo {
 
@@ -21,13 +28,50 @@ constexpr auto stale_after = std::chrono::milliseconds(1000);
 // end of the process instead.
 constexpr int stop_wait_ms = 1000;
 
+// The folders of copies that exist now. Qt ends the program with exit()
+// when its connection to the X server breaks, as at the end of a login,
+// and none of our destructors runs then: these folders are removed at
+// exit too.
+class LiveFolders {
+public:
+    static LiveFolders& all() {
+        static LiveFolders folders;  // made before the exit handler is set, so it outlives it
+        return folders;
+    }
+    void add(const QString& path) {
+        std::call_once(handler_set_, [] { std::atexit(remove_at_exit); });
+        const std::lock_guard lock(mutex_);
+        paths_.insert(QFile::encodeName(path).toStdString());
+    }
+    void forget(const QString& path) {
+        const std::lock_guard lock(mutex_);
+        paths_.erase(QFile::encodeName(path).toStdString());
+    }
+
+private:
+    static void remove_at_exit() {
+        LiveFolders& folders = all();
+        const std::lock_guard lock(folders.mutex_);
+        for (const std::string& path : folders.paths_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        folders.paths_.clear();
+    }
+
+    std::once_flag handler_set_;
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
 // Lives on the sound thread, where it loads the library and holds its player.
 class SoundWorker final : public QObject {
 public:
-    SoundWorker(std::filesystem::path working_dir, QString program_dir, std::shared_ptr<std::atomic<bool>> loaded,
-                std::function<void(const QString&)> found)
+    SoundWorker(std::filesystem::path working_dir, QString program_dir, QString copies_dir,
+                std::shared_ptr<std::atomic<bool>> loaded, std::function<void(const QString&)> found)
         : working_dir_(std::move(working_dir)),
           program_dir_(std::move(program_dir)),
+          copies_dir_(std::move(copies_dir)),
           loaded_(std::move(loaded)),
           found_(std::move(found)) {}
     ~SoundWorker() override {
@@ -40,7 +84,7 @@ public:
         // The library stands beside the program in the build folder, in its
         // installed place seen from the installed program's folder (so that an
         // installed tree may move as a whole), or where the system finds it.
-        using Create = SoundService* (*)(const char*);
+        using Create = SoundService* (*)(const char*, const char*);
         library_ = std::make_unique<QLibrary>();
         const QString program = program_dir_.isEmpty() ? QCoreApplication::applicationDirPath() : program_dir_;
         for (const QString& name : {program + QStringLiteral("/libduo_sound.so"),
@@ -48,7 +92,7 @@ public:
                                     QStringLiteral("libduo_sound.so")}) {
             library_->setFileName(name);
             if (auto create = reinterpret_cast<Create>(library_->resolve("duo_create_sound_player"))) {
-                player_.reset(create(working_dir_.string().c_str()));
+                player_.reset(create(working_dir_.string().c_str(), QFile::encodeName(copies_dir_).constData()));
                 found_(name);
                 break;
             }
@@ -60,6 +104,7 @@ public:
 private:
     std::filesystem::path working_dir_;
     QString program_dir_;
+    QString copies_dir_;
     std::shared_ptr<std::atomic<bool>> loaded_;
     std::function<void(const QString&)> found_;
     bool tried_ = false;
@@ -82,7 +127,12 @@ SoundLoader::~SoundLoader() { stop(); }
 bool SoundLoader::stop() {
     if (!thread_) return true;
     thread_->quit();
-    if (!thread_->wait(QDeadlineTimer(stop_wait_ms))) {
+    const bool ended = thread_->wait(QDeadlineTimer(stop_wait_ms));
+    // The copies go in either case: a thread still held up by the sound
+    // server plays nothing more before the process ends.
+    if (copies_dir_ && copies_dir_->isValid()) LiveFolders::all().forget(copies_dir_->path());
+    copies_dir_.reset();
+    if (!ended) {
         // The thread and its worker are left to the end of the process.
         return false;
     }
@@ -96,10 +146,16 @@ void SoundLoader::post(std::function<void(SoundService&)> request) {
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("sound"));
-        auto* worker = new SoundWorker(working_dir_, program_dir_, loaded_, [found = found_](const QString& file) {
-            const std::lock_guard lock(found->mutex);
-            found->file = file;
-        });
+        // Made here, on the game's thread, so that the end of the program
+        // removes it even when the sound thread is held up.
+        copies_dir_ = std::make_unique<QTemporaryDir>();
+        const QString copies = copies_dir_->isValid() ? copies_dir_->path() : QString();
+        if (!copies.isEmpty()) LiveFolders::all().add(copies);
+        auto* worker = new SoundWorker(working_dir_, program_dir_, copies, loaded_,
+                                       [found = found_](const QString& file) {
+                                           const std::lock_guard lock(found->mutex);
+                                           found->file = file;
+                                       });
         worker->moveToThread(thread_);
         QObject::connect(thread_, &QThread::finished, worker, &QObject::deleteLater);
         worker_ = worker;

@@ -17,6 +17,7 @@
 #include "qt_platform.h"
 
 class QObject;
+class QTemporaryDir;
 class QThread;
 
 namespace duo {
@@ -36,7 +37,8 @@ public:
     bool loaded() const { return loaded_->load(); }
     // The library file the sound thread loaded, once loaded() is true.
     QString library_file() const;
-    // Ends the sound thread; false when it has not ended within a second,
+    // Ends the sound thread and removes the temporary folder of the sounds'
+    // padded copies; false when the thread has not ended within a second,
     // held up by a sound server that does not answer. The audio library's
     // own clean-up at the end of the process would then wait for it too.
     bool stop();
@@ -48,6 +50,7 @@ private:
     QString program_dir_;
     QThread* thread_ = nullptr;  // made by the first sound
     QObject* worker_ = nullptr;  // lives on the thread: the library and its player
+    std::unique_ptr<QTemporaryDir> copies_dir_;  // made with the thread, removed by stop()
     std::shared_ptr<std::atomic<bool>> loaded_ = std::make_shared<std::atomic<bool>>(false);
     struct Found {
         std::mutex mutex;

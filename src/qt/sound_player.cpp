@@ -23,14 +23,18 @@ const QString beep_file = QStringLiteral("beep.wav");
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(std::filesystem::path working_dir) : working_dir_(std::move(working_dir)) {}
+SoundPlayer::SoundPlayer(std::filesystem::path working_dir, QString copies_dir)
+    : working_dir_(std::move(working_dir)), copies_dir_(std::move(copies_dir)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::prepare() {
     if (prepared_) return;
     prepared_ = true;
-    playable_ = std::make_unique<QTemporaryDir>();
+    if (copies_dir_.isEmpty()) {
+        own_copies_dir_ = std::make_unique<QTemporaryDir>();
+        if (own_copies_dir_->isValid()) copies_dir_ = own_copies_dir_->path();
+    }
     // The first effect opens the audio output; loading the beep now also
     // means the first beep is not late.
     beep_ = effect_for(QStringLiteral(":/media/") + beep_file);
@@ -60,8 +64,8 @@ QSoundEffect* SoundPlayer::effect_for(const QString& path) {
         padded = wave::with_trailing_silence(std::string_view(bytes.constData(), std::size_t(bytes.size())),
                                              padding_seconds);
     }
-    if (!padded.empty() && playable_ && playable_->isValid()) {
-        QFile copy(playable_->filePath(QStringLiteral("%1.wav").arg(effects_.size())));
+    if (!padded.empty() && !copies_dir_.isEmpty()) {
+        QFile copy(copies_dir_ + QStringLiteral("/%1.wav").arg(effects_.size()));
         if (copy.open(QIODevice::WriteOnly) && copy.write(padded.data(), qint64(padded.size())) == qint64(padded.size())) {
             copy.close();
             auto made = std::make_unique<QSoundEffect>();
@@ -95,6 +99,7 @@ void SoundPlayer::beep() {
 }  // namespace duo
 
 // The entry of the sound library, which the game loads on its first sound.
-extern "C" Q_DECL_EXPORT duo::SoundService* duo_create_sound_player(const char* working_dir) {
-    return new duo::SoundPlayer(std::filesystem::path(working_dir));
+// The padded copies go to `copies_dir`, which the caller removes.
+extern "C" Q_DECL_EXPORT duo::SoundService* duo_create_sound_player(const char* working_dir, const char* copies_dir) {
+    return new duo::SoundPlayer(std::filesystem::path(working_dir), QFile::decodeName(copies_dir));
 }

@@ -8,6 +8,10 @@
 //
 // Constructing a SoundPlayer opens nothing: the audio output is set up by
 // prepare(), or by the first sound, so the first frame never waits for it.
+//
+// The effects play padded copies of the files, written to `copies_dir`; the
+// caller that gives the folder removes it. Without one, the player makes a
+// temporary folder of its own and removes it when it goes.
 #pragma once
 
 #include <QString>
@@ -25,7 +29,7 @@ namespace duo {
 
 class SoundPlayer final : public SoundService {
 public:
-    explicit SoundPlayer(std::filesystem::path working_dir);
+    explicit SoundPlayer(std::filesystem::path working_dir, QString copies_dir = {});
     ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -48,7 +52,8 @@ private:
 
     std::filesystem::path working_dir_;
     bool prepared_ = false;
-    std::unique_ptr<QTemporaryDir> playable_;  // the padded copies the effects play
+    QString copies_dir_;                           // the padded copies the effects play
+    std::unique_ptr<QTemporaryDir> own_copies_dir_;  // made by prepare() when none was given
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;  // by the file's path
     QSoundEffect* playing_ = nullptr;          // the last wave started
     QSoundEffect* beep_ = nullptr;

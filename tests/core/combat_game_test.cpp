@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -29,11 +30,11 @@ struct CombatGame : ::testing::Test {
     long ms = 0;  // the clock, in whole milliseconds after the first problem's click
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("duo-combat-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        // A folder of the test's own: a parameterised test's name holds a
+        // "/" and would not make one folder.
+        std::string pattern = (fs::temp_directory_path() / "duo-combat-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         platform.dir = dir;
         platform.fallback_random = 0.37;
         set_clock();

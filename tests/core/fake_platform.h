@@ -2,9 +2,12 @@
 // replays a script, and sounds and message boxes are recorded.
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "screens/platform.h"
@@ -20,7 +23,10 @@ struct FakePlatform : Platform {
     std::vector<std::string> sounds;  // wave files, and "beep"
     std::vector<MessageBox> boxes;
     std::deque<Choice> answers;
-    std::filesystem::path dir = std::filesystem::temp_directory_path();
+    // The data folder. Left empty, it is a temporary folder of the
+    // platform's own, made when the game first asks for it and removed with
+    // the platform.
+    std::filesystem::path dir;
 
     void advance(double seconds) {
         now += seconds;
@@ -45,9 +51,30 @@ struct FakePlatform : Platform {
         answers.pop_front();
         return c;
     }
-    std::filesystem::path working_dir() override { return dir; }
+    std::filesystem::path working_dir() override {
+        if (dir.empty()) dir = own_dir_.make();
+        return dir;
+    }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
+
+private:
+    struct OwnFolder {
+        std::filesystem::path path;
+        OwnFolder() = default;
+        OwnFolder(const OwnFolder&) = delete;
+        OwnFolder& operator=(const OwnFolder&) = delete;
+        ~OwnFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+        const std::filesystem::path& make() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "duo-platform-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the fake platform");
+            path = pattern;
+            return path;
+        }
+    } own_dir_;
 };
 
 }  // namespace duo::testing

@@ -3,6 +3,7 @@
 // game and the record it leaves in the data file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,11 +24,11 @@ struct OnePlayerGame : ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("duo-game-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        // A folder of the test's own: a parameterised test's name holds a
+        // "/" and would not make one folder.
+        std::string pattern = (fs::temp_directory_path() / "duo-game-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         platform.dir = dir;
         platform.fallback_random = 0.37;
     }

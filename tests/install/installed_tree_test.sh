@@ -2,7 +2,8 @@
 # Installs the build into a temporary root, as a package would under /usr,
 # and checks the installed tree: the program answers from there without a
 # display, the desktop entry and the AppStream metadata pass their
-# validators, and the sound library stands where the program looks for it.
+# validators and name the licence, the sound library stands where the
+# program looks for it, and the README is installed for reading and printing.
 # Usage: installed_tree_test.sh <build-dir> <application-id> <version> <sound-dir-from-program>
 set -euo pipefail
 build="$1" id="$2" version="$3" sound_dir="$4"
@@ -21,7 +22,7 @@ expect_same() {  # what expected actual
 
 for f in bin/algebra-duomara "bin/$sound_dir/libduo_sound.so" "share/applications/$id.desktop" \
          "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg" \
-         share/man/man6/algebra-duomara.6.gz; do
+         share/man/man6/algebra-duomara.6.gz share/doc/algebra-duomara/README.md; do
     [ -f "$usr/$f" ] || fail "not installed: $f"
 done
 
@@ -49,6 +50,9 @@ out="$(appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&
     || fail "appstreamcli validate: $out"
 grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo names no release $version"
+expect_same "the metainfo's licences" "CC0-1.0 GPL-3.0-or-later" \
+    "$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p; s|.*<project_license>\(.*\)</project_license>.*|\1|p' \
+        "$usr/share/metainfo/$id.metainfo.xml" | paste -sd' ')"
 out="$(appstreamcli validate-tree --no-net "$root" 2>&1)" || fail "appstreamcli validate-tree: $out"
 
 # The manual page reads without complaint.
