@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -84,6 +85,24 @@ void quit_on_ending_signals() {
     std::_Exit(status);
 }
 
+// The game's sound service while the game runs.
+duo::SoundLoader* running_sound = nullptr;
+QtMessageHandler quiet_handler = nullptr;
+
+// Qt ends the program with exit(1) right after this warning when its
+// connection to the X server breaks, as at the end of a login. exit()
+// runs the program's static clean-up while the sound thread still runs,
+// which can crash, and none of ours: the game ends here instead, at once,
+// once the sound thread has ended and its temporary files are gone. Every
+// file is closed after each access, so nothing is lost.
+void end_when_the_display_is_lost(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (quiet_handler) quiet_handler(type, context, message);
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke"))) return;
+    if (!running_sound || QThread::currentThread() != qApp->thread()) return;
+    running_sound->stop();
+    end_process(1);
+}
+
 // The game from its first window to its end; returns the exit status.
 int run_game(const duo::Start& start, char** argv) {
     duo::quiet_qt_messages();
@@ -103,6 +122,8 @@ int run_game(const duo::Start& start, char** argv) {
     duo::QtPlatform platform(working_dir);
     duo::SoundLoader sound(working_dir);
     platform.set_sound(&sound);
+    running_sound = &sound;
+    quiet_handler = qInstallMessageHandler(end_when_the_display_is_lost);
 
     duo::App app(platform);
     duo::WindowSet windows(app);
@@ -120,6 +141,7 @@ int run_game(const duo::Start& start, char** argv) {
         },
         Qt::DirectConnection);
     const int status = QApplication::exec();
+    running_sound = nullptr;
     if (!sound.stop()) {
         // A sound server that does not answer holds the sound thread, and
         // the audio library's clean-up would wait for it. Every file is

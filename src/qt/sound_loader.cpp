@@ -7,11 +7,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <system_error>
 
 namespace duo {
 
@@ -27,42 +22,6 @@ constexpr auto stale_after = std::chrono::milliseconds(1000);
 // thread held up by a sound server that does not answer is left to the
 // end of the process instead.
 constexpr int stop_wait_ms = 1000;
-
-// The folders of copies that exist now. Qt ends the program with exit()
-// when its connection to the X server breaks, as at the end of a login,
-// and none of our destructors runs then: these folders are removed at
-// exit too.
-class LiveFolders {
-public:
-    static LiveFolders& all() {
-        static LiveFolders folders;  // made before the exit handler is set, so it outlives it
-        return folders;
-    }
-    void add(const QString& path) {
-        std::call_once(handler_set_, [] { std::atexit(remove_at_exit); });
-        const std::lock_guard lock(mutex_);
-        paths_.insert(QFile::encodeName(path).toStdString());
-    }
-    void forget(const QString& path) {
-        const std::lock_guard lock(mutex_);
-        paths_.erase(QFile::encodeName(path).toStdString());
-    }
-
-private:
-    static void remove_at_exit() {
-        LiveFolders& folders = all();
-        const std::lock_guard lock(folders.mutex_);
-        for (const std::string& path : folders.paths_) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        folders.paths_.clear();
-    }
-
-    std::once_flag handler_set_;
-    std::mutex mutex_;
-    std::set<std::string> paths_;
-};
 
 // Lives on the sound thread, where it loads the library and holds its player.
 class SoundWorker final : public QObject {
@@ -130,7 +89,6 @@ bool SoundLoader::stop() {
     const bool ended = thread_->wait(QDeadlineTimer(stop_wait_ms));
     // The copies go in either case: a thread still held up by the sound
     // server plays nothing more before the process ends.
-    if (copies_dir_ && copies_dir_->isValid()) LiveFolders::all().forget(copies_dir_->path());
     copies_dir_.reset();
     if (!ended) {
         // The thread and its worker are left to the end of the process.
@@ -150,7 +108,6 @@ void SoundLoader::post(std::function<void(SoundService&)> request) {
         // removes it even when the sound thread is held up.
         copies_dir_ = std::make_unique<QTemporaryDir>();
         const QString copies = copies_dir_->isValid() ? copies_dir_->path() : QString();
-        if (!copies.isEmpty()) LiveFolders::all().add(copies);
         auto* worker = new SoundWorker(working_dir_, program_dir_, copies, loaded_,
                                        [found = found_](const QString& file) {
                                            const std::lock_guard lock(found->mutex);

@@ -194,15 +194,24 @@ public:
     explicit PrivateXServer(const QProcessEnvironment& env) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        // The server's end must not already be descriptor 3, or it would
+        // stay marked to close when the server starts.
+        const int write_end = ::fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
+        ::close(fds[1]);
+        fds[1] = write_end;
         pid_ = spawn({QByteArray("Xvfb"), QByteArray("-displayfd"), QByteArray("3"), QByteArray("-nolisten"),
                       QByteArray("tcp"), QByteArray("-nolisten"), QByteArray("unix"), QByteArray("-screen"),
                       QByteArray("0"), QByteArray("1024x768x24")},
                      env, fds[1]);
         ::close(fds[1]);
+        // The number, then a newline in a write of its own: the pipe stays
+        // open until both are read, or the server fails on the second.
+        QByteArray number;
         pollfd ready{fds[0], POLLIN, 0};
-        char number[16] = {};
-        if (pid_ > 0 && ::poll(&ready, 1, 10000) == 1 && ::read(fds[0], number, sizeof number - 1) > 0)
-            display_ = QStringLiteral(":") + QString::fromLatin1(number).trimmed();
+        char c = 0;
+        while (pid_ > 0 && !number.endsWith('\n') && ::poll(&ready, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1)
+            number += c;
+        if (number.endsWith('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         ::close(fds[0]);
     }
     ~PrivateXServer() { stop(); }
