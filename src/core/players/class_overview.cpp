@@ -1,0 +1,121 @@
+#include "players/class_overview.h"
+
+#include <cmath>
+
+#include "players/course.h"
+#include "players/csv.h"
+#include "players/ranks.h"
+
+namespace duo {
+
+// What is kept of one player: counts and dates, and the last ten scores of
+// each kind played (the last kind's are the ones the row needs; which kind
+// comes last is known only at the end).
+struct ClassOverview::Player {
+    std::string name;
+    std::int64_t games = 0;
+    std::string first_date, last_date;
+    std::int16_t highest = 0;
+    int last_kind = 0;
+    struct Recent {
+        std::int64_t games = 0;
+        std::array<std::int16_t, 10> scores{};  // round robin
+    };
+    std::vector<Recent> recent;                       // the kinds played
+    std::array<std::int16_t, kinds_of_game> slot;     // index into recent, -1: not played
+
+    explicit Player(std::string_view n) : name(n) { slot.fill(-1); }
+};
+
+ClassOverview::ClassOverview() = default;
+ClassOverview::~ClassOverview() = default;
+ClassOverview::ClassOverview(ClassOverview&&) noexcept = default;
+ClassOverview& ClassOverview::operator=(ClassOverview&&) noexcept = default;
+
+void ClassOverview::add(const PlayerRecord& r) {
+    const int kind = kind_number(r);
+    if (kind < 0) return;
+    auto it = index_.find(std::string_view(r.player_name));
+    if (it == index_.end()) {
+        it = index_.emplace(r.player_name, static_cast<int>(players_.size())).first;
+        players_.emplace_back(r.player_name);
+        players_.back().first_date = r.game_date;
+        players_.back().highest = r.game_score;
+    }
+    Player& p = players_[it->second];
+    ++p.games;
+    p.last_date = r.game_date;
+    if (r.game_score > p.highest) p.highest = r.game_score;
+    p.last_kind = kind;
+    if (p.slot[kind] < 0) {
+        p.slot[kind] = static_cast<std::int16_t>(p.recent.size());
+        p.recent.emplace_back();
+    }
+    Player::Recent& recent = p.recent[p.slot[kind]];
+    recent.scores[recent.games % 10] = r.game_score;
+    ++recent.games;
+}
+
+std::vector<OverviewRow> ClassOverview::rows() const {
+    std::vector<OverviewRow> out;
+    out.reserve(players_.size());
+    for (const Player& p : players_) {
+        OverviewRow row;
+        row.player = as_text(p.name);
+        row.games = p.games;
+        row.first_played = iso_date(p.first_date);
+        row.last_played = iso_date(p.last_date);
+        row.highest_score = p.highest;
+        row.last_kind = kind_of(p.last_kind);
+        // The last ten scores of the last kind, in the order they were played.
+        const Player::Recent& recent = p.recent[p.slot[p.last_kind]];
+        std::vector<std::int16_t> scores;
+        const std::int64_t kept = std::min<std::int64_t>(recent.games, 10);
+        for (std::int64_t i = recent.games - kept; i < recent.games; ++i) scores.push_back(recent.scores[i % 10]);
+        row.recent_average = averages(scores).recent;
+        const Ladder& steps = ladder(row.last_kind.time_trial_game);
+        row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
+        const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
+        row.next_game = course_ends(here) ? course_complete : game_description(next_in_course(here), true);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<std::string> OverviewRow::cells() const {
+    return {player,
+            std::to_string(games),
+            first_played,
+            last_played,
+            std::to_string(highest_score),
+            kind_caption(last_kind),
+            std::to_string(static_cast<long>(std::floor(recent_average))),
+            rank,
+            next_game};
+}
+
+std::string overview_csv(const std::vector<OverviewRow>& rows) {
+    std::string out;
+    append_csv_record(out, std::vector<std::string>(overview_columns.begin(), overview_columns.end()));
+    for (const OverviewRow& row : rows) append_csv_record(out, row.cells());
+    return out;
+}
+
+ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player) {
+    ClassFile result;
+    ClassOverview overview;
+    if (player) result.progress = PlayerProgress(*player);
+    const FileOutcome read = for_each_record(folder, [&](const PlayerRecord& r) {
+        overview.add(r);
+        if (player) result.progress.add(r);
+    });
+    if (!read.ok()) {
+        ClassFile failed;
+        failed.error = read.error;
+        return failed;
+    }
+    result.rows = overview.rows();
+    return result;
+}
+
+}  // namespace duo
