@@ -214,6 +214,7 @@ void Summary::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
     if (open_help_command(settings, requests, name, index)) return;
+    if (open_window_command(requests, name)) return;
     // The summary stays open behind the goodbye screen.
     if (name == "Exit_menu") {
         requests.ask_quit(true);
@@ -257,6 +258,7 @@ void Summary::handle(const Event& e) {
     if (e.kind != K::click) return;
     if (e.element == "PLAY_AGAIN_COMMAND") return play_again_click();
     if (e.element == "advance_level_command") return advance_level_click();
+    if (e.element == "my_progress_button") return requests.open_window(ExtraWindow::progress);
 }
 
 }  // namespace duo
