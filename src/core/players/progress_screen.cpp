@@ -6,7 +6,7 @@ ProgressElements::ProgressElements() {
     window.name = "progress_form";
     window.caption = "My Progress";
     window.width = 900;
-    window.height = 470;
+    window.height = 560;
     window.back = cyan;
 
     kind_label.name = "kind_label";
@@ -19,29 +19,29 @@ ProgressElements::ProgressElements() {
 
     kind_list.name = "kind_list";
     kind_list.move(8, 28);
-    kind_list.width = 280;
-    kind_list.height = 398;
+    kind_list.width = 884;
+    kind_list.height = 96;
     kind_list.description = "Kind of game";
 
     progress_chart.name = "progress_chart";
-    progress_chart.move(296, 8);
-    progress_chart.width = 596;
-    progress_chart.height = 398;
+    progress_chart.move(8, 132);
+    progress_chart.width = 884;
+    progress_chart.height = 384;
     progress_chart.points_name = "Score";
     progress_chart.line_name = "Average of the last ten";
     progress_chart.value_title = "Score";
 
     summary_label.name = "summary_label";
-    summary_label.move(296, 410);
-    summary_label.width = 596;
+    summary_label.move(8, 526);
+    summary_label.width = 790;
     summary_label.height = 18;
     summary_label.transparent = true;
 
     close_button.name = "close_button";
     close_button.caption = "Close";
-    close_button.move(817, 436);
+    close_button.move(817, 522);
     close_button.width = 75;
-    close_button.height = 26;
+    close_button.height = 28;
 }
 
 std::string point_tip(const ProgressPoint& p) { return p.date + ": " + std::to_string(p.score); }
