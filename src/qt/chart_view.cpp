@@ -6,7 +6,9 @@
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -30,7 +32,18 @@ double to_ms(double day) { return day * 86400000.0 + 43200000.0; }
 // The bands, bottom up, in two soft shades by turns.
 QColor band_colour(int i) { return i % 2 ? QColor(200, 222, 250) : QColor(236, 244, 255); }
 
-constexpr int pick_pixels = 8;  // how near the pointer must come to a point
+constexpr int pick_pixels = 8;
+
+QImage dot_picture(QColor colour, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    return image;
+}  // how near the pointer must come to a point
 
 }  // namespace
 
@@ -71,7 +84,9 @@ void ChartView::show_chart(const Chart& c) {
     // bands at the top stay tall enough to name; lower points widen it.
     if (c.bands.size() > 1) low = std::min(low, c.bands[1].from - 100);
     low = low == std::numeric_limits<double>::max() ? 0 : std::floor(low / 50) * 50;
-    for (const ChartBand& b : c.bands) high = std::max(high, b.to);
+    // Up to a little above the top band's floor, or above the best point.
+    if (!c.bands.empty()) high = std::max(high + 50, c.bands.back().from + 100);
+    high = std::ceil(high / 50) * 50;
     // A day either side, so that the first and last points stand clear.
     first -= 1;
     last += 1;
@@ -85,10 +100,13 @@ void ChartView::show_chart(const Chart& c) {
     values->setRange(low, high);
     values->setTitleText(qstr(c.value_title));
     values->setLabelFormat(QStringLiteral("%d"));
+    values->setTickType(QValueAxis::TicksDynamic);
+    values->setTickAnchor(0);
+    values->setTickInterval(high - low > 1000 ? 250 : 100);
     auto* names = new QCategoryAxis;
     names->setRange(low, high);
     names->setStartValue(c.bands.empty() ? low : std::max(low, c.bands.front().from));
-    for (const ChartBand& b : c.bands) names->append(qstr(b.name), b.to);
+    for (const ChartBand& b : c.bands) names->append(qstr(b.name), std::min(b.to, high));
     names->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     names->setGridLineVisible(false);
     chart->addAxis(time, Qt::AlignBottom);
@@ -120,13 +138,19 @@ void ChartView::show_chart(const Chart& c) {
         points.reserve(static_cast<qsizetype>(c.points.size()));
         for (const ChartPoint& p : c.points) points.append(QPointF(to_ms(p.day), p.value));
         for (const ChartPoint& p : c.line) line.append(QPointF(to_ms(p.day), p.value));
-        auto* dots = new QScatterSeries;
+        // A line series that shows its points and no line: its points are
+        // drawn as one picture each rather than an item each, so thousands
+        // of games draw in a moment.
+        auto* dots = new QLineSeries;
         dots->setName(qstr(c.points_name));
-        dots->setMarkerSize(7);
         dots->setColor(QColor(0, 0, 192));
-        dots->setBorderColor(QColor(0, 0, 192));
+        dots->setPen(Qt::NoPen);
+        dots->setMarkerSize(7);
+        dots->setPointsVisible(true);
+        dots->setLightMarker(dot_picture(QColor(0, 0, 192), 7));
         dots->replace(points);
         attach(dots);
+        for (QLegendMarker* m : chart->legend()->markers(dots)) m->setBrush(QColor(0, 0, 192));
         auto* average = new QLineSeries;
         average->setName(qstr(c.line_name));
         average->setPen(QPen(QColor(200, 0, 0), 2));

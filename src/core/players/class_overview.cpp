@@ -18,8 +18,9 @@ struct ClassOverview::Player {
     std::int16_t highest = 0;
     int last_kind = 0;
     struct Recent {
-        std::int64_t games = 0;
-        std::array<std::int16_t, 10> scores{};  // round robin
+        std::uint8_t kept = 0;  // scores kept, up to ten
+        std::uint8_t next = 0;  // where the next one goes, round robin
+        std::array<std::int16_t, 10> scores{};
     };
     std::vector<Recent> recent;                       // the kinds played
     std::array<std::int16_t, kinds_of_game> slot;     // index into recent, -1: not played
@@ -52,8 +53,9 @@ void ClassOverview::add(const PlayerRecord& r) {
         p.recent.emplace_back();
     }
     Player::Recent& recent = p.recent[p.slot[kind]];
-    recent.scores[recent.games % 10] = r.game_score;
-    ++recent.games;
+    recent.scores[recent.next] = r.game_score;
+    recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
+    if (recent.kept < 10) ++recent.kept;
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
@@ -70,8 +72,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         // The last ten scores of the last kind, in the order they were played.
         const Player::Recent& recent = p.recent[p.slot[p.last_kind]];
         std::vector<std::int16_t> scores;
-        const std::int64_t kept = std::min<std::int64_t>(recent.games, 10);
-        for (std::int64_t i = recent.games - kept; i < recent.games; ++i) scores.push_back(recent.scores[i % 10]);
+        for (int i = 10 - recent.kept; i < 10; ++i) scores.push_back(recent.scores[(recent.next + i) % 10]);
         row.recent_average = averages(scores).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
