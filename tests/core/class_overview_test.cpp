@@ -24,8 +24,7 @@ namespace {
 using testing::PlayerFolder;
 
 std::string line(std::string_view name, std::string_view date, int game, bool time_trial, int score, int way) {
-    return "\"" + std::string(name) + "\",\"" + std::string(date) + "\"," + std::to_string(game) +
-           (time_trial ? ",#TRUE#," : ",#FALSE#,") + std::to_string(score) + ",30," + std::to_string(way) + "\r\n";
+    return testing::dated_record(name, date, game, time_trial, score, way);
 }
 
 // Three players, with a damaged line, a record of no game the menus know

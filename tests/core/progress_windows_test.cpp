@@ -8,6 +8,7 @@
 
 #include "players/class_overview_screen.h"
 #include "players/progress_screen.h"
+#include "player_folder.h"
 #include "shell_fixture.h"
 
 namespace duo {
@@ -16,8 +17,7 @@ namespace {
 using testing::ShellFixture;
 
 std::string line(std::string_view name, std::string_view date, int game, bool time_trial, int score, int way) {
-    return "\"" + std::string(name) + "\",\"" + std::string(date) + "\"," + std::to_string(game) +
-           (time_trial ? ",#TRUE#," : ",#FALSE#,") + std::to_string(score) + ",30," + std::to_string(way) + "\r\n";
+    return testing::dated_record(name, date, game, time_trial, score, way);
 }
 
 const std::string three_players = line("Ann", "05-13-2026", 203, false, 850, 0) +
