@@ -51,6 +51,7 @@ ChartView::ChartView(QWidget* parent, std::string, int, Renderer::Send) : QChart
     setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setChart(new QChart);
 }
 
