@@ -24,8 +24,44 @@ struct ClassOverview::Player {
     };
     std::vector<Recent> recent;                       // the kinds played
     std::array<std::int16_t, kinds_of_game> slot;     // index into recent, -1: not played
+    // The latest games, kind and score, not yet in `recent`: they go there
+    // in batches, whose updates the processor can overlap, rather than one
+    // wait for memory a record.
+    static constexpr int batch = 32;
+    std::array<std::uint32_t, batch> pending{};
+    int pending_count = 0;
 
     explicit Player(std::string_view n) : name(n) { slot.fill(-1); }
+
+    static void keep(Recent& recent, std::int16_t score) {
+        recent.scores[recent.next] = score;
+        recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
+        if (recent.kept < 10) ++recent.kept;
+    }
+    static int kind_of_pending(std::uint32_t entry) { return static_cast<int>(entry >> 16); }
+    static std::int16_t score_of_pending(std::uint32_t entry) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
+    }
+    void flush() {
+        for (int i = 0; i < pending_count; ++i) {
+            const int kind = kind_of_pending(pending[i]);
+            if (slot[kind] < 0) {
+                slot[kind] = static_cast<std::int16_t>(recent.size());
+                recent.emplace_back();
+            }
+            keep(recent[slot[kind]], score_of_pending(pending[i]));
+        }
+        pending_count = 0;
+    }
+    // The last ten scores of a kind, in the order they were played.
+    std::vector<std::int16_t> last_ten(int kind) const {
+        Recent r = slot[kind] < 0 ? Recent{} : recent[slot[kind]];
+        for (int i = 0; i < pending_count; ++i)
+            if (kind_of_pending(pending[i]) == kind) keep(r, score_of_pending(pending[i]));
+        std::vector<std::int16_t> scores;
+        for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
+        return scores;
+    }
 };
 
 ClassOverview::ClassOverview() = default;
@@ -48,14 +84,9 @@ void ClassOverview::add(const PlayerRecord& r) {
     p.last_date = r.game_date;
     if (r.game_score > p.highest) p.highest = r.game_score;
     p.last_kind = kind;
-    if (p.slot[kind] < 0) {
-        p.slot[kind] = static_cast<std::int16_t>(p.recent.size());
-        p.recent.emplace_back();
-    }
-    Player::Recent& recent = p.recent[p.slot[kind]];
-    recent.scores[recent.next] = r.game_score;
-    recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
-    if (recent.kept < 10) ++recent.kept;
+    if (p.pending_count == Player::batch) p.flush();
+    p.pending[p.pending_count++] =
+        static_cast<std::uint32_t>(kind) << 16 | static_cast<std::uint16_t>(r.game_score);
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
@@ -69,11 +100,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         row.last_played = iso_date(p.last_date);
         row.highest_score = p.highest;
         row.last_kind = kind_of(p.last_kind);
-        // The last ten scores of the last kind, in the order they were played.
-        const Player::Recent& recent = p.recent[p.slot[p.last_kind]];
-        std::vector<std::int16_t> scores;
-        for (int i = 10 - recent.kept; i < 10; ++i) scores.push_back(recent.scores[(recent.next + i) % 10]);
-        row.recent_average = averages(scores).recent;
+        row.recent_average = averages(p.last_ten(p.last_kind)).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
