@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The class overview and the report over a large data file, beside `wc -l`
-# on the same file: the overview as its window fills it, the report through
-# the core alone and through the program itself. Median times, their ratios,
+# on the same file: every record handed over and nothing done with it (the
+# reading both share), the overview as its window fills it, the report
+# through the core alone and through the program itself. Median times, their ratios,
 # and the peak memory for two file sizes (it must not grow with the file).
 # Then the progress chart of 10,000 games, drawn offscreen.
 #   bench/progress.sh <build-dir>
@@ -27,15 +28,16 @@ players=500
 "$gen" generate "$work/100k" 100000 "$players"
 big="$work/1m/amath.txt"
 
-labels=("wc -l" "class overview" "report (core)" "report (program)")
+labels=("wc -l" "records only" "class overview" "report (core)" "report (program)")
 run() {
   local i="$1" dir="$2"
   shift 2
   case "$i" in
     0) "$@" wc -l "$dir/amath.txt" ;;
-    1) "$@" "$bin" overview "$dir" ;;
-    2) "$@" "$bin" report "$dir" ;;
-    3) "$@" env -u DISPLAY "$game" --report --data-dir "$dir" ;;
+    1) "$@" "$bin" records "$dir" ;;
+    2) "$@" "$bin" overview "$dir" ;;
+    3) "$@" "$bin" report "$dir" ;;
+    4) "$@" env -u DISPLAY "$game" --report --data-dir "$dir" ;;
   esac
 }
 

@@ -1,6 +1,7 @@
 // Drives the class overview and the report for bench/progress.sh:
 //   progress_bench overview <folder>   reads the file and fills the overview's table, as its window does
 //   progress_bench report <folder>     writes the report's CSV to standard output
+//   progress_bench records <folder>    only hands every record over, as both read them
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -48,7 +49,13 @@ int main(int argc, char** argv) {
         std::printf("%zu players\n", screen.screen.overview_table.rows.size());
         return read.ok() ? 0 : 1;
     }
+    if (argc == 3 && std::strcmp(argv[1], "records") == 0) {
+        long records = 0;
+        const duo::FileOutcome read = duo::for_each_record(argv[2], [&](const duo::PlayerRecord&) { ++records; });
+        std::printf("%ld records\n", records);
+        return read.ok() ? 0 : 1;
+    }
     if (argc == 3 && std::strcmp(argv[1], "report") == 0) return duo::write_report(argv[2], std::cout, std::cerr);
-    std::fprintf(stderr, "usage: progress_bench overview|report <folder>\n");
+    std::fprintf(stderr, "usage: progress_bench overview|report|records <folder>\n");
     return 2;
 }
