@@ -121,6 +121,17 @@ TEST_F(ProgressWindows, TheProgressChartShowsTheCurrentKindFirstAndAnyOtherChose
     EXPECT_EQ(progress()->screen.summary_label.caption, c.description);
 }
 
+TEST_F(ProgressWindows, ANameThatIsNotUtf8IsReadAsLatin1) {
+    open_with(line("Zo\xEB", "05-13-2026", 101, false, 700, 0));
+    app->settings.player_name = "Zo\xEB";
+    app->settings.game_number = 101;
+    menu("my_progress_menu");
+    menu("class_overview_menu");
+    EXPECT_EQ(progress()->screen.window.caption, "My Progress - Zo\xC3\xAB");
+    EXPECT_EQ(progress()->screen.progress_chart.points.size(), 1u);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"Zo\xC3\xAB"}));
+}
+
 TEST_F(ProgressWindows, OpenedAgainItReadsTheFileAfreshAndComesToTheFront) {
     open_with(three_players);
     menu("my_progress_menu");

@@ -50,7 +50,7 @@ ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Req
                                PlayerProgress progress, const std::string& error)
     : requests_(requests), progress_(std::move(progress)) {
     ProgressElements& s = screen;
-    if (!settings.player_name.empty()) s.window.caption = "My Progress - " + settings.player_name;
+    if (!settings.player_name.empty()) s.window.caption = "My Progress - " + as_text(settings.player_name);
     s.window.centre(platform.screen_width(), platform.screen_height());
     // The kind of game now chosen first, then every other kind played.
     const KindOfGame current{settings.game_number, settings.time_trial_game,
