@@ -83,6 +83,8 @@ struct NoRequests final : duo::Requests {
     void close_help() override {}
     void show_about() override {}
     void end_program() override {}
+    void open_window(duo::ExtraWindow) override {}
+    void close_window(duo::ExtraWindow) override {}
 };
 
 int sign_in(const std::filesystem::path& folder, const char* name) {

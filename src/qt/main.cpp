@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -22,6 +23,7 @@
 #include "quiet_log.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
+#include "shell/report.h"
 #include "sound_loader.h"
 #include "version.h"
 
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
     // Help, the version and mistakes are printed before any window exists.
     const duo::Start start = duo::start_from_command_line(argc, argv);
     if (start.ends()) return start.exit_status;
+    // The report reads the data file and writes to standard output only.
+    if (start.report) return duo::write_report(start.data_dir, std::cout, std::cerr);
     Q_INIT_RESOURCE(media);  // outside any namespace, as the macro requires
     const int status = run_game(start, argv);
     if (ending_signal.load() != 0) end_process(status);

@@ -83,3 +83,51 @@ int QtPlatform::screen_height() {
 }
 
 }  // namespace duo
+
+// ---------------------------------------------------------------- saving
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace duo {
+
+std::filesystem::path QtPlatform::choose_save_file(const SaveQuestion& q) {
+    const QString offered = QString::fromStdString((working_dir_ / q.file_name).string());
+    const QString chosen = QFileDialog::getSaveFileName(dialog_parent_, QString::fromStdString(q.title), offered,
+                                                        QString::fromStdString(q.filter));
+    return chosen.isEmpty() ? std::filesystem::path() : std::filesystem::path(chosen.toStdString());
+}
+
+std::string QtPlatform::write_table_pdf(const std::filesystem::path& file, const TableDocument& table) {
+    const auto text = [](const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); };
+    QString html = QStringLiteral("<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+                       .arg(text(table.title));
+    for (const std::string& c : table.columns) html += QStringLiteral("<th>%1</th>").arg(text(c));
+    html += QStringLiteral("</tr>");
+    for (const auto& row : table.rows) {
+        html += QStringLiteral("<tr>");
+        for (const std::string& cell : row) html += QStringLiteral("<td>%1</td>").arg(text(cell));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+
+    const QString path = QString::fromStdString(file.string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(text(table.title));
+    QTextDocument document;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    document.print(&printer);
+    if (!printer.isValid() || QFileInfo(path).size() <= 0)
+        return "The file " + file.string() + " could not be written.";
+    return {};
+}
+
+}  // namespace duo

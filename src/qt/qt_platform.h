@@ -42,6 +42,8 @@ public:
     std::filesystem::path working_dir() override { return working_dir_; }
     int screen_width() override;
     int screen_height() override;
+    std::filesystem::path choose_save_file(const SaveQuestion& question) override;
+    std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override;
 
 private:
     std::filesystem::path working_dir_;

@@ -18,6 +18,8 @@
 #include <tuple>
 
 #include "accessibility.h"
+#include "chart_view.h"
+#include "data_table_view.h"
 
 namespace duo {
 
@@ -219,7 +221,7 @@ struct Renderer::Entry {
     std::string name;
     int index = -1;
     QWidget* widget = nullptr;
-    std::variant<Label, Picture, Shape, CheckBox, Button, TextBox, LineEdit, ListBox> last;
+    std::variant<Label, Picture, Shape, CheckBox, Button, TextBox, LineEdit, ListBox, Chart, DataTable> last;
     bool fresh = true;
 };
 
@@ -417,6 +419,29 @@ public:
         finish(entry, w, e, old);
     }
 
+    void visit(Chart& e) override {
+        auto [entry, w] = get<ChartView>(e);
+        const Chart& old = std::get<Chart>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (entry.fresh || old.points != e.points || old.line != e.line || old.bands != e.bands ||
+            old.points_name != e.points_name || old.line_name != e.line_name || old.value_title != e.value_title ||
+            old.empty_text != e.empty_text || old.font != e.font)
+            w->show_chart(e);
+        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        finish(entry, w, e, old);
+    }
+
+    void visit(DataTable& e) override {
+        auto [entry, w] = get<DataTableView>(e);
+        const DataTable& old = std::get<DataTable>(entry.last);
+        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        w->apply(e, old, entry.fresh);
+        if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
+        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        finish(entry, w, e, old);
+    }
+
 private:
     // A check box or button sends its element's click when the player clicks
     // it. `taken` first notes what the click changed in the widget by itself.
@@ -449,7 +474,8 @@ private:
                 if (p != r_.entries_.end()) parent = p->second->widget;
             }
             W* w;
-            if constexpr (std::is_base_of_v<ElementWidget, W> || std::is_same_v<W, ListWidget>)
+            if constexpr (std::is_base_of_v<ElementWidget, W> || std::is_same_v<W, ListWidget> ||
+                          std::is_same_v<W, ChartView> || std::is_same_v<W, DataTableView>)
                 w = new W(parent, e.name, e.index, r_.send_);
             else
                 w = new W(parent);

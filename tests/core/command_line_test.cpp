@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 TEST(CommandLine, HelpNamesEveryOptionAndTheDataFolders) {
     EXPECT_EQ(help_text(),
               "Usage: algebra-duomara [OPTION]\n"
+              "  or:  algebra-duomara --report [--data-dir DIR | --user-data]\n"
               "Algebra - Duomara, a game of functions of two variables: find the rule\n"
               "z = f(x, y) behind a table of numbers.\n"
               "\n"
@@ -29,6 +30,12 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheDataFolders) {
               "                  or ~/.local/share/io.github.duomara.AlgebraDuomara\n"
               "                  when XDG_DATA_HOME is not set; the desktop menu\n"
               "                  starts the game this way\n"
+              "  --report        write the class overview of the data file as CSV to\n"
+              "                  standard output and exit, without a window: a row\n"
+              "                  for each player with the games, the first and last\n"
+              "                  days played, the highest score, the last game, the\n"
+              "                  average of its last 10, the rank and the next\n"
+              "                  recommended game\n"
               "  -h, --help      print this help and exit\n"
               "  --version       print the version and exit\n");
 }
@@ -41,6 +48,7 @@ struct Case {
     int exit_status;            // -1: the game runs
     std::string message;
     fs::path data_dir;          // when the game runs
+    bool report = false;        // when the game runs: a report instead
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -74,6 +82,14 @@ const std::vector<Case> cases = {
     {"UnknownOption", {"--fullscreen"}, nullptr, nullptr, 2, error("unknown option '--fullscreen'"), {}},
     {"UnknownOptionBeforeHelp", {"-x", "--help"}, nullptr, nullptr, 2, error("unknown option '-x'"), {}},
     {"StrayArgument", {"amath.txt"}, nullptr, nullptr, 2, error("unexpected argument 'amath.txt'"), {}},
+    {"ReportOfTheStartFolder", {"--report"}, nullptr, nullptr, -1, "", here, true},
+    {"ReportOfADataDir", {"--report", "--data-dir", "class"}, nullptr, nullptr, -1, "", here / "class", true},
+    {"ReportAfterTheUserData", {"--user-data", "--report"}, "/home/ann/data", "/home/ann", -1, "",
+     "/home/ann/data/" + id, true},
+    {"ReportOfTheUserDataWithoutHome", {"--report", "--user-data"}, nullptr, nullptr, 1,
+     "algebra-duomara: cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set\n", {}},
+    {"ReportWithAStrayArgument", {"--report", "amath.txt"}, nullptr, nullptr, 2,
+     error("unexpected argument 'amath.txt'"), {}},
 };
 
 class CommandLineTest : public testing::TestWithParam<Case> {};
@@ -90,6 +106,7 @@ TEST_P(CommandLineTest, Reads) {
     EXPECT_EQ(start.message, c.message);
     if (!start.ends()) {
         EXPECT_EQ(start.data_dir, c.data_dir);
+        EXPECT_EQ(start.report, c.report);
     }
 }
 
@@ -138,6 +155,15 @@ TEST_F(DataFolderTest, AFileInTheWayEndsTheProgram) {
     EXPECT_EQ(start.exit_status, 1);
     EXPECT_EQ(start.message,
               "algebra-duomara: cannot make the data folder " + (dir / "scores").string() + ": Not a directory\n");
+}
+
+TEST_F(DataFolderTest, AReportMakesNoFolder) {
+    Start report = running_in(dir / "never");
+    report.report = true;
+    const Start start = make_data_dir(report);
+    EXPECT_FALSE(start.ends());
+    EXPECT_TRUE(start.report);
+    EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
 TEST_F(DataFolderTest, AnEndingStartIsLeftAlone) {

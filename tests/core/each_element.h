@@ -18,6 +18,8 @@ void each_element(Screen& screen, F f) {
         void visit(TextBox& e) override { f(e); }
         void visit(LineEdit& e) override { f(e); }
         void visit(ListBox& e) override { f(e); }
+        void visit(Chart& e) override { f(e); }
+        void visit(DataTable& e) override { f(e); }
     } alike(f);
     screen.for_each_element(alike);
 }

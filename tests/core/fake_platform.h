@@ -57,6 +57,22 @@ struct FakePlatform : Platform {
     }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
+    // Files to save to, answered in turn (none left: cancelled), and the PDFs written.
+    std::deque<std::filesystem::path> save_answers;
+    std::vector<SaveQuestion> save_questions;
+    std::vector<std::pair<std::filesystem::path, TableDocument>> pdfs;
+    std::string pdf_error;
+    std::filesystem::path choose_save_file(const SaveQuestion& q) override {
+        save_questions.push_back(q);
+        if (save_answers.empty()) return {};
+        std::filesystem::path p = save_answers.front();
+        save_answers.pop_front();
+        return p;
+    }
+    std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override {
+        pdfs.emplace_back(file, table);
+        return pdf_error;
+    }
 
 private:
     struct OwnFolder {

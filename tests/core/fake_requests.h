@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "screens/requests.h"
 
@@ -28,6 +29,9 @@ struct RecordingRequests : Requests {
     void close_help() override { ++helps; }
     void show_about() override { ++abouts; }
     void end_program() override { ++ends; }
+    std::vector<std::pair<ExtraWindow, bool>> windows;  // opened (true) or closed, in order
+    void open_window(ExtraWindow w) override { windows.emplace_back(w, true); }
+    void close_window(ExtraWindow w) override { windows.emplace_back(w, false); }
 };
 
 }  // namespace duo::testing

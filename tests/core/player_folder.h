@@ -47,4 +47,11 @@ inline std::string record(std::string_view name, int game, bool time_trial, int 
     return out.str();
 }
 
+// One line of the data file with its date, the hint delay 30 seconds.
+inline std::string dated_record(std::string_view name, std::string_view date, int game, bool time_trial, int score,
+                                int way) {
+    return '"' + std::string(name) + "\",\"" + std::string(date) + "\"," + std::to_string(game) +
+           (time_trial ? ",#TRUE#," : ",#FALSE#,") + std::to_string(score) + ",30," + std::to_string(way) + "\r\n";
+}
+
 }  // namespace duo::testing

@@ -120,7 +120,7 @@ TEST_F(ScreensByKeyboard, SignInAndItsBoxes) {
 TEST_F(ScreensByKeyboard, SummaryHelpAndGoodbye) {
     open(ScreenId::summary);
     // The buttons in order, the keyboard on the first.
-    EXPECT_EQ(tab_walk(2), "PLAY_AGAIN_COMMAND > advance_level_command > PLAY_AGAIN_COMMAND");
+    EXPECT_EQ(tab_walk(3), "PLAY_AGAIN_COMMAND > advance_level_command > my_progress_button > PLAY_AGAIN_COMMAND");
     key(Qt::Key_Tab);
     // Space presses the button in focus; the advance question answers
     // Escape with Cancel.
@@ -132,6 +132,7 @@ TEST_F(ScreensByKeyboard, SummaryHelpAndGoodbye) {
     // Escape leaves the summary where it is.
     key(Qt::Key_Escape);
     EXPECT_EQ(app->main_screen(), ScreenId::summary);
+    key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     key(Qt::Key_Return);
     ASSERT_EQ(app->main_screen(), ScreenId::board);

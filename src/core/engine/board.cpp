@@ -156,6 +156,7 @@ void Board::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
     if (open_help_command(settings, requests, name, index)) return;
+    if (open_window_command(requests, name)) return;
     if (name == "exit_menu") {
         if (requests.ask_quit(false)) state.reloading_form = true;
         return;

@@ -100,10 +100,25 @@ MenuBar make_menu_bar(MenuStyle style) {
     if (board)
         help.push_back(submenu("glossary_menu", "Glossary",
                                {item("def_menu", "Absolute Value", 0), item("def_menu", "Drop Remainder", 1)}));
+    bar.items.push_back(make_progress_menu(true));
     help.push_back(item("about_menu", board ? "About Algebra - Duomara" : "About Algebra Duomara"));
     bar.items.push_back(submenu(board ? "help_menu" : "Help_menu", "Help", std::move(help)));
     bar.items.push_back(item(board ? "exit_menu" : "Exit_menu", "Exit"));
     return bar;
+}
+
+MenuItem make_progress_menu(bool with_my_progress) {
+    std::vector<MenuItem> items;
+    if (with_my_progress) items.push_back(item("my_progress_menu", "My Progress"));
+    items.push_back(item("class_overview_menu", "Class Overview"));
+    return submenu("progress_menu", "Progress", std::move(items));
+}
+
+bool open_window_command(Requests& requests, std::string_view name) {
+    if (name == "my_progress_menu") requests.open_window(ExtraWindow::progress);
+    else if (name == "class_overview_menu") requests.open_window(ExtraWindow::class_overview);
+    else return false;
+    return true;
 }
 
 int help_topic_of(std::string_view name, int index) {

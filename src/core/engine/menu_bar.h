@@ -33,6 +33,12 @@ int help_topic_of(std::string_view name, int index);
 // box. Returns false for any other item.
 bool open_help_command(Settings& settings, Requests& requests, std::string_view name, int index);
 
+// The Progress menu: its items open the progress chart and the class
+// overview; the sign-in screen has a menu bar of this menu alone.
+MenuItem make_progress_menu(bool with_my_progress);
+// Opens the window of a Progress item; false for any other item.
+bool open_window_command(Requests& requests, std::string_view name);
+
 // Carries out a menu command that changes a setting.
 MenuEffect apply_menu_command(Settings& settings, MenuBar& menu, std::string_view name, int index);
 

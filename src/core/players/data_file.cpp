@@ -34,6 +34,7 @@ constexpr std::string_view lead_names = "The list of players could not be read";
 constexpr std::string_view lead_history = "Your earlier settings could not be read";
 constexpr std::string_view lead_append = "Your score could not be saved";
 constexpr std::string_view lead_scores = "Your earlier scores could not be read";
+constexpr std::string_view lead_records = "The player records could not be read";
 
 // The cause of a failure in words a player understands.
 std::string_view plain_cause(int err) {
@@ -667,6 +668,25 @@ Scores scores(const fs::path& folder, const GameKind& kind) {
     return result;
 }
 
+FileOutcome records(const fs::path& folder, const std::function<void(const PlayerRecord&)>& visit) {
+    // One record, refilled line after line: its texts keep their room.
+    PlayerRecord record;
+    FileOutcome outcome;
+    outcome.error = scan_lines(folder, lead_records, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (!parse_line(begin, end, r)) return;
+        record.player_name.assign(r.player_name);
+        record.game_date.assign(r.game_date);
+        record.game_number = r.game_number;
+        record.time_trial_game = r.time_trial_game;
+        record.game_score = r.game_score;
+        record.hint_delay = r.hint_delay;
+        record.way_to_play = r.way_to_play;
+        visit(record);
+    });
+    return outcome;
+}
+
 }  // namespace
 
 FileOutcome prepare_data_file(const std::filesystem::path& folder) {
@@ -701,6 +721,11 @@ int WriteCalls::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length)
 
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
     return guarded<Scores>(lead_scores, [&] { return scores(folder, kind); });
+}
+
+FileOutcome for_each_record(const std::filesystem::path& folder,
+                            const std::function<void(const PlayerRecord&)>& visit) {
+    return guarded<FileOutcome>(lead_records, [&] { return records(folder, visit); });
 }
 
 }  // namespace duo

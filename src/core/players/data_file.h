@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,5 +135,11 @@ FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord&
 
 // The scores of the records of one kind; game_date and hint_delay play no part.
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
+
+// Hands every record to `visit`, in file order; damaged lines are skipped as
+// by the readers above, and a missing file has no records. The record is
+// valid only during the call. Memory stays the same however long the file.
+FileOutcome for_each_record(const std::filesystem::path& folder,
+                            const std::function<void(const PlayerRecord&)>& visit);
 
 }  // namespace duo

@@ -74,6 +74,12 @@ bool promoted(const Averages& a, const Ladder& steps) {
            std::string(steps[rank_of(a.recent, steps)].name) != steps[rank_of(a.earlier, steps)].name;
 }
 
+std::string rank_word(const LadderStep& step) {
+    const std::string caption = step.caption;
+    const std::size_t word = caption.find_first_not_of(" 0123456789");
+    return word == std::string::npos ? caption : caption.substr(word);
+}
+
 std::string capitals(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -41,6 +41,9 @@ long round_half_even(long numerator, long denominator);
 // The recent average climbed into a higher rank than the earlier one.
 bool promoted(const Averages& a, const Ladder& ladder);
 
+// The rank's word as its step shows it: "  800   LEARNER" -> "LEARNER".
+std::string rank_word(const LadderStep& step);
+
 // "math pro" -> "MATH PRO".
 std::string capitals(std::string text);
 

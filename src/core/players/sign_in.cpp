@@ -1,5 +1,7 @@
 #include "players/sign_in.h"
 
+#include "engine/menu_bar.h"
+
 #include <algorithm>
 
 #include "engine/sounds.h"
@@ -137,6 +139,10 @@ void SignIn::for_each_element(ElementVisitor& v) { screen.each(VisitEach<Element
 void SignIn::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::close) return close();
+    if (e.kind == K::menu) {
+        open_window_command(requests, e.element);
+        return;
+    }
     // Escape is the screen's cancel key: it presses Exit.
     if (e.kind == K::key_down && e.code == Key::escape) return exit_command_click();
     if (e.element == "player_name_textbox") {

@@ -34,6 +34,7 @@ public:
     // Screen
     const Window& window() const override { return screen.window; }
     void for_each_element(ElementVisitor& v) override;
+    const MenuBar* menu_bar() const override { return &screen.menu; }
     void handle(const Event& event) override;
 
 private:

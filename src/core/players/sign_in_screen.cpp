@@ -1,5 +1,7 @@
 #include "players/sign_in_screen.h"
 
+#include "engine/menu_bar.h"
+
 namespace duo {
 
 namespace {
@@ -32,6 +34,7 @@ SignInScreen::SignInScreen() {
     window.width = 632;
     window.height = 430;
     window.back = cyan;
+    menu.items.push_back(make_progress_menu(false));
 
     Image1.name = "Image1";
     Image1.image = "sign_in_picture";

@@ -23,6 +23,7 @@ struct SignInScreen {
     ListBox player_name_list;
     Button exit_command;
     Picture hand_icon_image;
+    MenuBar menu;  // Progress: the class overview
 
     template <class F>
     void each(F&& f) {

@@ -41,13 +41,6 @@ void animate(SummaryScreen& s, int first, std::int16_t& ticks, int rank) {
     }
 }
 
-// The rank's word as its step shows it: "  800   LEARNER" -> "LEARNER".
-std::string step_word(const LadderStep& step) {
-    const std::string caption = step.caption;
-    const std::size_t word = caption.find_first_not_of(" 0123456789");
-    return word == std::string::npos ? caption : caption.substr(word);
-}
-
 }  // namespace
 
 int number_left(long value) { return value >= 1000 ? 119 : 127; }
@@ -122,9 +115,9 @@ void Summary::load(bool game_on_file) {
     v.new_rank_name = steps[v.average_rank].name;
     // The ladders show the ranks by the step that blinks; a screen reader
     // says them in words.
-    s.middle_panel.description = "This game's rank: " + step_word(steps[v.this_game_rank]);
+    s.middle_panel.description = "This game's rank: " + rank_word(steps[v.this_game_rank]);
     s.last_panel.description =
-        "Rank for your last " + std::to_string(m) + " games: " + step_word(steps[v.average_rank]);
+        "Rank for your last " + std::to_string(m) + " games: " + rank_word(steps[v.average_rank]);
     v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
     // 17., 18. The promotion screen stays up while the ladders run beneath
     // it; its time is watched on the ticks, and then it goes.
@@ -221,6 +214,7 @@ void Summary::menu_click(std::string_view name, int index) {
     // A disabled item cannot be chosen.
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
     if (open_help_command(settings, requests, name, index)) return;
+    if (open_window_command(requests, name)) return;
     // The summary stays open behind the goodbye screen.
     if (name == "Exit_menu") {
         requests.ask_quit(true);
@@ -264,6 +258,7 @@ void Summary::handle(const Event& e) {
     if (e.kind != K::click) return;
     if (e.element == "PLAY_AGAIN_COMMAND") return play_again_click();
     if (e.element == "advance_level_command") return advance_level_click();
+    if (e.element == "my_progress_button") return requests.open_window(ExtraWindow::progress);
 }
 
 }  // namespace duo

@@ -144,6 +144,10 @@ SummaryScreen::SummaryScreen() {
                    622, 16, Align::center);
     status_bar_image = panel("status_bar_image", "status_strip", "", 0, 382, 632, 21);
     high_scores_label = label("high_scores_label", "Your Highest Scores:", black, 9.75, "", 6, 384, 620, 17);
+    // Beside the line under the two big buttons, clear of its centred text.
+    my_progress_button = button("my_progress_button", "My Progress", 531, 363, 96);
+    my_progress_button.height = 19;
+    my_progress_button.font.size = 8.25;
 
     // The promotion screen.
     Promotion_screen_container = panel("Promotion_screen_container", "", "", 0, 0, 634, 422);

@@ -43,6 +43,7 @@ struct SummaryScreen {
     Label Label1;
     Picture status_bar_image;
     Label high_scores_label;
+    Button my_progress_button;  // opens My Progress
 
     // The promotion screen, in front of everything when it shows.
     Picture Promotion_screen_container;
@@ -86,6 +87,7 @@ struct SummaryScreen {
         f(Label1);
         f(status_bar_image);
         f(high_scores_label);
+        f(my_progress_button);
         f(Promotion_screen_container);
         f(congratulations_label); f(promotion_label); f(old_rank_label); f(new_rank_label); f(good_work_label);
         for (auto& p : promotion_picture) f(p);

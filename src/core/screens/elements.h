@@ -177,6 +177,49 @@ struct MenuBar {
     friend bool operator==(const MenuBar&, const MenuBar&) = default;
 };
 
+// A point of a chart at a day (days since 1970-01-01). `tip` is what
+// hovering over the point, or giving it the focus, tells.
+struct ChartPoint {
+    int day = 0;
+    double value = 0;
+    std::string tip;
+    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+// A band of values drawn behind a chart's points, named on the chart.
+struct ChartBand {
+    double from = 0, to = 0;
+    std::string name;
+    friend bool operator==(const ChartBand&, const ChartBand&) = default;
+};
+
+// Values over time: a point for each value along a time axis, a line (such
+// as an average) and named bands behind them. A screen reader reads the
+// chart by its description.
+struct Chart : Element {
+    std::vector<ChartPoint> points;
+    std::vector<ChartPoint> line;
+    std::string points_name, line_name;  // as the legend names them
+    std::vector<ChartBand> bands;
+    std::string value_title;  // the value axis
+    std::string empty_text;   // shown in place of a chart without points
+    Font font;
+    friend bool operator==(const Chart&, const Chart&) = default;
+};
+
+// A table of texts with a header row. A click on a column's header reaches
+// the screen as a column_click event with the column in `selected`; the
+// screen sorts and fills the rows.
+struct DataTable : Element {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> right_aligned;  // by column: numbers
+    int sort_column = -1;             // shown as the header's sort mark; -1: none
+    bool sort_descending = false;
+    Font font;
+    friend bool operator==(const DataTable&, const DataTable&) = default;
+};
+
 // Visits every element of a screen, back to front.
 struct ElementVisitor {
     virtual ~ElementVisitor() = default;
@@ -188,6 +231,8 @@ struct ElementVisitor {
     virtual void visit(TextBox&) = 0;
     virtual void visit(LineEdit&) = 0;
     virtual void visit(ListBox&) = 0;
+    virtual void visit(Chart&) {}
+    virtual void visit(DataTable&) {}
 };
 
 }  // namespace duo

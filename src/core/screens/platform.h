@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace duo {
 
@@ -21,6 +22,20 @@ struct MessageBox {
     // Yes and No boxes have No as their default button.
 };
 
+// The question of a file to save to.
+struct SaveQuestion {
+    std::string title;
+    std::string file_name;  // offered
+    std::string filter;     // "CSV files (*.csv)"
+};
+
+// A table to print.
+struct TableDocument {
+    std::string title;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
 struct Platform {
     virtual ~Platform() = default;
     virtual double seconds_since_midnight() = 0;  // for what the player sees
@@ -33,6 +48,13 @@ struct Platform {
     virtual std::filesystem::path working_dir() = 0;
     virtual int screen_width() = 0;   // pixels of the desktop
     virtual int screen_height() = 0;
+    // Asks the player where to save; empty when they cancel (as a machine
+    // without such a question always does).
+    virtual std::filesystem::path choose_save_file(const SaveQuestion&) { return {}; }
+    // Prints the table into a PDF file; returns why it failed, or empty.
+    virtual std::string write_table_pdf(const std::filesystem::path&, const TableDocument&) {
+        return "This computer cannot print.";
+    }
 };
 
 }  // namespace duo

@@ -8,6 +8,9 @@ namespace duo {
 // The main screens, one at a time in the program's main window.
 enum class ScreenId { title, sign_in, board, summary };
 
+// Windows that open beside the main one, read from the data file.
+enum class ExtraWindow { progress, class_overview };
+
 struct Requests {
     virtual ~Requests() = default;
     // Unload the main screen and load `next` in its place.
@@ -31,6 +34,10 @@ struct Requests {
     virtual void show_about() = 0;
     // Ends the program: every window closes and nothing more is asked.
     virtual void end_program() = 0;
+    // Opens the window, read afresh from the data file; one that is open
+    // already is loaded again and comes to the front.
+    virtual void open_window(ExtraWindow window) = 0;
+    virtual void close_window(ExtraWindow window) = 0;
 };
 
 }  // namespace duo

@@ -44,7 +44,7 @@ struct Event {
     // or selected index.
     enum class Kind {
         click, double_click, mouse_down, mouse_move, mouse_up, menu, key_down, key_press, close,
-        text_change, selection_change
+        text_change, selection_change, column_click
     };
     Kind kind = Kind::click;
     std::string element;  // element or menu item name
@@ -53,7 +53,7 @@ struct Event {
     char key = 0;
     Key code = Key::other;  // key_down: the key
     std::string text;     // text_change: the new text
-    int selected = -1;    // selection_change: the new selection
+    int selected = -1;    // selection_change: the new selection; column_click: the column
     // State that the player's widget changed by itself before the event: a
     // check box's tick after its click. The element takes it before the
     // screen handles the event (take_player_changes).

@@ -1,7 +1,10 @@
 #include "shell/app.h"
 
 #include "engine/board.h"
+#include "players/class_overview.h"
+#include "players/class_overview_screen.h"
 #include "players/data_file.h"
+#include "players/progress_screen.h"
 #include "screens/player_changes.h"
 #include "shell/goodbye_screen.h"
 #include "shell/help_screen.h"
@@ -124,6 +127,25 @@ void App::close_help() {
 
 void App::show_about() { platform_.message_box(about_box()); }
 
+void App::open_window(ExtraWindow window) { extra_pending_.emplace_back(window, true); }
+
+void App::close_window(ExtraWindow window) { extra_pending_.emplace_back(window, false); }
+
+void App::load_extra(ExtraWindow window) {
+    const Slot slot = window == ExtraWindow::progress ? Slot::progress : Slot::class_overview;
+    // The one read of the data file for these windows: every player's row,
+    // and the signed-in player's games for the chart.
+    std::optional<std::string> player;
+    if (window == ExtraWindow::progress) player = settings.player_name;
+    ClassFile read = read_class_file(platform_.working_dir(), player);
+    const bool was_open = screen(slot) != nullptr;
+    if (window == ExtraWindow::progress)
+        load(slot, std::make_unique<ProgressScreen>(settings, platform_, *this, std::move(read.progress), read.error));
+    else
+        load(slot, std::make_unique<ClassOverviewScreen>(platform_, *this, std::move(read.rows), read.error));
+    if (was_open) ++slots_[index(slot)].raises;
+}
+
 void App::end_program() { finished_ = true; }
 
 void App::run_requests() {
@@ -150,6 +172,10 @@ void App::run_requests() {
         // An open help window keeps its text and only comes to the front.
         if (screen(Slot::help)) ++slots_[index(Slot::help)].raises;
         else load(Slot::help, std::make_unique<HelpScreen>(settings, platform_, *this));
+    }
+    for (const auto& [window, opening] : std::exchange(extra_pending_, {})) {
+        if (opening) load_extra(window);
+        else unload(window == ExtraWindow::progress ? Slot::progress : Slot::class_overview);
     }
     if (goodbye_pending_) {
         goodbye_pending_ = false;

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/settings.h"
 #include "screens/platform.h"
@@ -21,8 +23,8 @@ class SignIn;
 class Summary;
 
 // The windows the front end shows, each with its own screen or none.
-enum class Slot { main = 0, goodbye = 1, help = 2 };
-inline constexpr int slot_count = 3;
+enum class Slot { main = 0, goodbye = 1, help = 2, progress = 3, class_overview = 4 };
+inline constexpr int slot_count = 5;
 
 class App final : public Requests {
 public:
@@ -63,6 +65,8 @@ public:
     void close_help() override;
     void show_about() override;
     void end_program() override;
+    void open_window(ExtraWindow window) override;
+    void close_window(ExtraWindow window) override;
 
 private:
     struct Open {
@@ -76,6 +80,7 @@ private:
     void load(Slot slot, std::unique_ptr<Screen> screen);
     void unload(Slot slot);
     void run_requests();
+    void load_extra(ExtraWindow window);
 
     Platform& platform_;
     std::array<Open, slot_count> slots_;
@@ -88,6 +93,8 @@ private:
     bool unload_main_ = false;
     bool help_open_pending_ = false;
     bool help_close_pending_ = false;
+    // The extra windows to open (true) or close (false), in the order asked.
+    std::vector<std::pair<ExtraWindow, bool>> extra_pending_;
     bool game_stored_ = true;  // the last game's record reached the data file
 };
 

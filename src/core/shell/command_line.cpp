@@ -52,6 +52,7 @@ Start user_data_dir(const Environment& env) {
 std::string help_text() {
     const std::string id = application_id;
     return "Usage: " + std::string(program_name) + " [OPTION]\n"
+           "  or:  " + std::string(program_name) + " --report [--data-dir DIR | --user-data]\n"
            "Algebra - Duomara, a game of functions of two variables: find the rule\n"
            "z = f(x, y) behind a table of numbers.\n"
            "\n"
@@ -63,6 +64,12 @@ std::string help_text() {
            "                  or ~/.local/share/" + id + "\n"
            "                  when XDG_DATA_HOME is not set; the desktop menu\n"
            "                  starts the game this way\n"
+           "  --report        write the class overview of the data file as CSV to\n"
+           "                  standard output and exit, without a window: a row\n"
+           "                  for each player with the games, the first and last\n"
+           "                  days played, the highest score, the last game, the\n"
+           "                  average of its last 10, the rank and the next\n"
+           "                  recommended game\n"
            "  -h, --help      print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -77,6 +84,10 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
         if (arg == "-h" || arg == "--help") return ending(0, help_text());
         if (arg == "--version") return ending(0, "Algebra - Duomara " + std::string(program_version) + "\n");
 
+        if (arg == "--report") {
+            start.report = true;
+            continue;
+        }
         const bool user_data = arg == "--user-data";
         const bool data_dir = arg == "--data-dir" || arg.starts_with("--data-dir=");
         if (!user_data && !data_dir) {
@@ -87,8 +98,10 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
         folder_chosen = true;
 
         if (user_data) {
+            const bool report = start.report;
             start = user_data_dir(env);
             if (start.ends()) return start;
+            start.report = report;
             continue;
         }
         std::string dir;
@@ -105,7 +118,7 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
 }
 
 Start make_data_dir(Start start) {
-    if (start.ends()) return start;
+    if (start.ends() || start.report) return start;
     std::error_code error;
     std::filesystem::create_directories(start.data_dir, error);
     if (!error && std::filesystem::is_directory(start.data_dir, error)) return start;

@@ -17,6 +17,9 @@ struct Start {
     std::string message;
     // Otherwise: the folder that holds the data file and any own sounds.
     std::filesystem::path data_dir;
+    // --report: the class overview as CSV on standard output, no window;
+    // the data folder is only read, never made.
+    bool report = false;
 
     bool ends() const { return exit_status >= 0; }
 };
@@ -32,7 +35,7 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
                         const std::filesystem::path& current_dir);
 
 // Creates the data folder when it is missing; a folder that cannot be made
-// ends the program with status 1.
+// ends the program with status 1. A report makes nothing.
 Start make_data_dir(Start start);
 
 // Both of the above on the real command line and environment, printing the

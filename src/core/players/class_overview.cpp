@@ -1,0 +1,149 @@
+#include "players/class_overview.h"
+
+#include <cmath>
+
+#include "players/course.h"
+#include "players/csv.h"
+#include "players/ranks.h"
+
+namespace duo {
+
+// What is kept of one player: counts and dates, and the last ten scores of
+// each kind played (the last kind's are the ones the row needs; which kind
+// comes last is known only at the end).
+struct ClassOverview::Player {
+    std::string name;
+    std::int64_t games = 0;
+    std::string first_date, last_date;
+    std::int16_t highest = 0;
+    int last_kind = 0;
+    struct Recent {
+        std::uint8_t kept = 0;  // scores kept, up to ten
+        std::uint8_t next = 0;  // where the next one goes, round robin
+        std::array<std::int16_t, 10> scores{};
+    };
+    std::vector<Recent> recent;                       // the kinds played
+    std::array<std::int16_t, kinds_of_game> slot;     // index into recent, -1: not played
+    // The latest games, kind and score, not yet in `recent`: they go there
+    // in batches, whose updates the processor can overlap, rather than one
+    // wait for memory a record.
+    static constexpr int batch = 32;
+    std::array<std::uint32_t, batch> pending{};
+    int pending_count = 0;
+
+    explicit Player(std::string_view n) : name(n) { slot.fill(-1); }
+
+    static void keep(Recent& recent, std::int16_t score) {
+        recent.scores[recent.next] = score;
+        recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
+        if (recent.kept < 10) ++recent.kept;
+    }
+    static int kind_of_pending(std::uint32_t entry) { return static_cast<int>(entry >> 16); }
+    static std::int16_t score_of_pending(std::uint32_t entry) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
+    }
+    void flush() {
+        for (int i = 0; i < pending_count; ++i) {
+            const int kind = kind_of_pending(pending[i]);
+            if (slot[kind] < 0) {
+                slot[kind] = static_cast<std::int16_t>(recent.size());
+                recent.emplace_back();
+            }
+            keep(recent[slot[kind]], score_of_pending(pending[i]));
+        }
+        pending_count = 0;
+    }
+    // The last ten scores of a kind, in the order they were played.
+    std::vector<std::int16_t> last_ten(int kind) const {
+        Recent r = slot[kind] < 0 ? Recent{} : recent[slot[kind]];
+        for (int i = 0; i < pending_count; ++i)
+            if (kind_of_pending(pending[i]) == kind) keep(r, score_of_pending(pending[i]));
+        std::vector<std::int16_t> scores;
+        for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
+        return scores;
+    }
+};
+
+ClassOverview::ClassOverview() = default;
+ClassOverview::~ClassOverview() = default;
+ClassOverview::ClassOverview(ClassOverview&&) noexcept = default;
+ClassOverview& ClassOverview::operator=(ClassOverview&&) noexcept = default;
+
+void ClassOverview::add(const PlayerRecord& r) {
+    const int kind = kind_number(r);
+    if (kind < 0) return;
+    auto it = index_.find(std::string_view(r.player_name));
+    if (it == index_.end()) {
+        it = index_.emplace(r.player_name, static_cast<int>(players_.size())).first;
+        players_.emplace_back(r.player_name);
+        players_.back().first_date = r.game_date;
+        players_.back().highest = r.game_score;
+    }
+    Player& p = players_[it->second];
+    ++p.games;
+    p.last_date = r.game_date;
+    if (r.game_score > p.highest) p.highest = r.game_score;
+    p.last_kind = kind;
+    if (p.pending_count == Player::batch) p.flush();
+    p.pending[p.pending_count++] =
+        static_cast<std::uint32_t>(kind) << 16 | static_cast<std::uint16_t>(r.game_score);
+}
+
+std::vector<OverviewRow> ClassOverview::rows() const {
+    std::vector<OverviewRow> out;
+    out.reserve(players_.size());
+    for (const Player& p : players_) {
+        OverviewRow row;
+        row.player = as_text(p.name);
+        row.games = p.games;
+        row.first_played = iso_date(p.first_date);
+        row.last_played = iso_date(p.last_date);
+        row.highest_score = p.highest;
+        row.last_kind = kind_of(p.last_kind);
+        row.recent_average = averages(p.last_ten(p.last_kind)).recent;
+        const Ladder& steps = ladder(row.last_kind.time_trial_game);
+        row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
+        const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
+        row.next_game = course_ends(here) ? course_complete : game_description(next_in_course(here), true);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<std::string> OverviewRow::cells() const {
+    return {player,
+            std::to_string(games),
+            first_played,
+            last_played,
+            std::to_string(highest_score),
+            kind_caption(last_kind),
+            std::to_string(static_cast<long>(std::floor(recent_average))),
+            rank,
+            next_game};
+}
+
+std::string overview_csv(const std::vector<OverviewRow>& rows) {
+    std::string out;
+    append_csv_record(out, std::vector<std::string>(overview_columns.begin(), overview_columns.end()));
+    for (const OverviewRow& row : rows) append_csv_record(out, row.cells());
+    return out;
+}
+
+ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player) {
+    ClassFile result;
+    ClassOverview overview;
+    if (player) result.progress = PlayerProgress(*player);
+    const FileOutcome read = for_each_record(folder, [&](const PlayerRecord& r) {
+        overview.add(r);
+        if (player) result.progress.add(r);
+    });
+    if (!read.ok()) {
+        ClassFile failed;
+        failed.error = read.error;
+        return failed;
+    }
+    result.rows = overview.rows();
+    return result;
+}
+
+}  // namespace duo

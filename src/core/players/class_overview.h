@@ -1,0 +1,80 @@
+// The class overview: one row for every player in the data file, gathered
+// in one pass over the records with a bounded amount kept per player, and
+// the same table as CSV.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "players/data_file.h"
+#include "players/progress.h"
+
+namespace duo {
+
+inline constexpr std::array<const char*, 9> overview_columns = {
+    "Player",        "Games",     "First played",       "Last played",          "Highest score",
+    "Last game",     "Average of last 10", "Rank",      "Next recommended game",
+};
+
+// The text of the last column when the course has no next game.
+inline constexpr const char* course_complete = "None: the course is complete";
+
+struct OverviewRow {
+    std::string player;  // as text (see as_text)
+    std::int64_t games = 0;
+    std::string first_played, last_played;  // YYYY-MM-DD
+    std::int16_t highest_score = 0;
+    KindOfGame last_kind;
+    double recent_average = 0;  // of the last kind's last ten games, unrounded
+    std::string rank;           // of that average, "VETERAN"
+    std::string next_game;      // as the summary's advance names it
+
+    // The row as the table shows it and the CSV holds it, in column order;
+    // the average as the summary shows it, cut to a whole number.
+    std::vector<std::string> cells() const;
+};
+
+// Gathers the rows record by record, in file order.
+class ClassOverview {
+public:
+    ClassOverview();
+    ~ClassOverview();
+    ClassOverview(ClassOverview&&) noexcept;
+    ClassOverview& operator=(ClassOverview&&) noexcept;
+
+    void add(const PlayerRecord& record);
+    // One row per player, in the order of their first game.
+    std::vector<OverviewRow> rows() const;
+
+private:
+    struct Player;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<Player> players_;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+};
+
+// The header row and a row for each player, as CSV.
+std::string overview_csv(const std::vector<OverviewRow>& rows);
+
+// What the progress chart and the class overview show, read from the data
+// file in one pass: every player's row, and the games of `player` when one
+// is given.
+struct ClassFile {
+    std::vector<OverviewRow> rows;
+    PlayerProgress progress;
+    std::string error;  // why the file could not be read; the rest is then empty
+    bool ok() const { return error.empty(); }
+};
+ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player = {});
+
+}  // namespace duo

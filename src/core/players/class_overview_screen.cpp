@@ -1,0 +1,179 @@
+#include "players/class_overview_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace duo {
+
+namespace {
+
+Button button(const char* name, const char* caption, int left, int width) {
+    Button b;
+    b.name = name;
+    b.caption = caption;
+    b.move(left, 428);
+    b.width = width;
+    b.height = 28;
+    return b;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Compares two rows by a column: numbers as numbers, texts with letter case
+// ignored (then byte for byte). Negative, zero or positive.
+int compare(const OverviewRow& a, const std::vector<std::string>& a_cells, const OverviewRow& b,
+            const std::vector<std::string>& b_cells, int column) {
+    const auto by = [](const auto& x, const auto& y) { return x < y ? -1 : y < x ? 1 : 0; };
+    switch (column) {
+        case 1: return by(a.games, b.games);
+        case 4: return by(a.highest_score, b.highest_score);
+        case 6: return by(a.recent_average, b.recent_average);
+        default: break;
+    }
+    const std::string& x = a_cells[column];
+    const std::string& y = b_cells[column];
+    if (const int c = by(lower(x), lower(y))) return c;
+    return by(x, y);
+}
+
+// Writes the bytes to a file; returns why it failed, or empty.
+std::string write_file(const std::filesystem::path& file, const std::string& bytes) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+    if (!out) return "The file " + file.string() + " could not be opened for writing.";
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
+        return "The file " + file.string() + " could not be written in full.";
+    return {};
+}
+
+}  // namespace
+
+ClassOverviewElements::ClassOverviewElements() {
+    window.name = "class_overview_form";
+    window.caption = "Class Overview";
+    window.width = 960;
+    window.height = 464;
+    window.back = cyan;
+
+    filter_label.name = "filter_label";
+    filter_label.caption = "Filter by name:";
+    filter_label.move(8, 11);
+    filter_label.width = 110;
+    filter_label.height = 18;
+    filter_label.transparent = true;
+    filter_label.font.bold = true;
+
+    name_filter_textbox.name = "name_filter_textbox";
+    name_filter_textbox.move(120, 8);
+    name_filter_textbox.width = 220;
+    name_filter_textbox.height = 24;
+    name_filter_textbox.description = "Filter by name";
+
+    count_label.name = "count_label";
+    count_label.move(352, 11);
+    count_label.width = 600;
+    count_label.height = 18;
+    count_label.transparent = true;
+
+    overview_table.name = "overview_table";
+    overview_table.move(8, 40);
+    overview_table.width = 944;
+    overview_table.height = 380;
+    overview_table.columns.assign(overview_columns.begin(), overview_columns.end());
+    overview_table.right_aligned = {false, true, false, false, true, false, true, false, false};
+    overview_table.description = "Class Overview";
+
+    export_csv_button = button("export_csv_button", "Export CSV...", 8, 120);
+    export_pdf_button = button("export_pdf_button", "Export PDF...", 136, 120);
+    close_button = button("close_button", "Close", 877, 75);
+}
+
+ClassOverviewScreen::ClassOverviewScreen(Platform& platform, Requests& requests, std::vector<OverviewRow> rows,
+                                         const std::string& error)
+    : platform_(platform), requests_(requests), rows_(std::move(rows)), error_(error) {
+    screen.window.centre(platform.screen_width(), platform.screen_height());
+    fill();
+    ++screen.name_filter_textbox.focus;
+}
+
+void ClassOverviewScreen::fill() {
+    if (cells_.size() != rows_.size()) {
+        cells_.clear();
+        for (const OverviewRow& row : rows_) cells_.push_back(row.cells());
+    }
+    std::vector<std::size_t> order;
+    const std::string wanted = lower(filter_);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (lower(rows_[i].player).find(wanted) != std::string::npos) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int c = compare(rows_[a], cells_[a], rows_[b], cells_[b], sort_column_);
+        return descending_ ? c > 0 : c < 0;
+    });
+    DataTable& t = screen.overview_table;
+    shown.clear();
+    t.rows.clear();
+    for (const std::size_t i : order) {
+        shown.push_back(rows_[i]);
+        t.rows.push_back(cells_[i]);
+    }
+    t.sort_column = sort_column_;
+    t.sort_descending = descending_;
+    const bool ok = error_.empty();
+    screen.export_csv_button.enabled = screen.export_pdf_button.enabled = ok;
+    screen.count_label.caption =
+        ok ? std::to_string(shown.size()) + " of " + std::to_string(rows_.size()) + " players" : error_;
+}
+
+void ClassOverviewScreen::name_filter_change(const std::string& text) {
+    screen.name_filter_textbox.text = text;
+    filter_ = text;
+    fill();
+}
+
+void ClassOverviewScreen::column_click(int column) {
+    if (column < 0 || column >= static_cast<int>(overview_columns.size())) return;
+    // The same column again turns the order round.
+    descending_ = column == sort_column_ && !descending_;
+    sort_column_ = column;
+    fill();
+}
+
+void ClassOverviewScreen::export_csv_click() {
+    if (!screen.export_csv_button.enabled) return;
+    const std::filesystem::path file = platform_.choose_save_file({"Export CSV", "class-overview.csv", "CSV files (*.csv)"});
+    if (file.empty()) return;
+    if (const std::string why = write_file(file, overview_csv(shown)); !why.empty())
+        platform_.message_box({"Export CSV", why, Icon::exclamation, Buttons::ok});
+}
+
+void ClassOverviewScreen::export_pdf_click() {
+    if (!screen.export_pdf_button.enabled) return;
+    const std::filesystem::path file = platform_.choose_save_file({"Export PDF", "class-overview.pdf", "PDF files (*.pdf)"});
+    if (file.empty()) return;
+    const TableDocument table{screen.window.caption, screen.overview_table.columns, screen.overview_table.rows};
+    if (const std::string why = platform_.write_table_pdf(file, table); !why.empty())
+        platform_.message_box({"Export PDF", why, Icon::exclamation, Buttons::ok});
+}
+
+void ClassOverviewScreen::close() { requests_.close_window(ExtraWindow::class_overview); }
+
+void ClassOverviewScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
+
+void ClassOverviewScreen::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::close) return close();
+    if (e.kind == K::key_down && e.code == Key::escape) return close();
+    if (e.kind == K::text_change && e.element == "name_filter_textbox") return name_filter_change(e.text);
+    if (e.kind == K::column_click && e.element == "overview_table") return column_click(e.selected);
+    if (e.kind != K::click) return;
+    if (e.element == "export_csv_button") return export_csv_click();
+    if (e.element == "export_pdf_button") return export_pdf_click();
+    if (e.element == "close_button") return close();
+}
+
+}  // namespace duo

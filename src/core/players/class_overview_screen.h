@@ -1,0 +1,68 @@
+// The Class Overview, `class_overview_form`: a row for every player in the
+// data file, sorted by any column, filtered by name, exported as CSV or PDF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "players/class_overview.h"
+#include "screens/platform.h"
+#include "screens/requests.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+struct ClassOverviewElements {
+    ClassOverviewElements();
+
+    Window window;
+    Label filter_label;
+    LineEdit name_filter_textbox;
+    Label count_label;
+    DataTable overview_table;
+    Button export_csv_button, export_pdf_button, close_button;
+
+    template <class F>
+    void each(F&& f) {
+        f(filter_label);
+        f(name_filter_textbox);
+        f(count_label);
+        f(overview_table);
+        f(export_csv_button);
+        f(export_pdf_button);
+        f(close_button);
+    }
+};
+
+class ClassOverviewScreen final : public Screen {
+public:
+    // `rows` in file order; `error`: why the data file could not be read.
+    ClassOverviewScreen(Platform& platform, Requests& requests, std::vector<OverviewRow> rows,
+                        const std::string& error);
+
+    ClassOverviewElements screen;
+    std::vector<OverviewRow> shown;  // the table's rows: filtered and sorted
+
+    void name_filter_change(const std::string& text);
+    void column_click(int column);
+    void export_csv_click();
+    void export_pdf_click();
+    void close();
+
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    void handle(const Event& event) override;
+
+private:
+    void fill();
+    Platform& platform_;
+    Requests& requests_;
+    std::vector<OverviewRow> rows_;
+    std::vector<std::vector<std::string>> cells_;  // of rows_, as shown
+    std::string filter_;
+    int sort_column_ = 0;
+    bool descending_ = false;
+    std::string error_;
+};
+
+}  // namespace duo

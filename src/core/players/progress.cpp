@@ -1,0 +1,77 @@
+#include "players/progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "players/ranks.h"
+
+namespace duo {
+
+namespace {
+
+std::string summary_of(const ProgressSeries& s, double recent) {
+    const std::size_t n = s.points.size();
+    if (n == 0) return "No games of this kind yet.";
+    const std::string rank = rank_word(ladder(s.kind.time_trial_game)[s.rank]);
+    const std::string average = std::to_string(static_cast<long>(std::floor(recent)));
+    if (n == 1) return "1 game on " + s.points[0].date + ", score " + average + ", rank " + rank;
+    return std::to_string(n) + " games from " + s.points.front().date + " to " + s.points.back().date +
+           ", average of the last " + (n >= 10 ? std::string("ten") : std::to_string(n)) + " " + average +
+           ", rank " + rank;
+}
+
+}  // namespace
+
+PlayerProgress::PlayerProgress(std::string player_name) : name_(std::move(player_name)) {}
+
+void PlayerProgress::add(const PlayerRecord& r) {
+    if (r.player_name != name_) return;
+    const int kind = kind_number(r);
+    if (kind < 0) return;
+    games_[kind].push_back({r.game_date, r.game_score});
+}
+
+std::vector<KindCount> PlayerProgress::kinds() const {
+    std::vector<KindCount> out;
+    for (int k = 0; k < kinds_of_game; ++k)
+        if (!games_[k].empty()) out.push_back({kind_of(k), static_cast<std::int64_t>(games_[k].size())});
+    return out;
+}
+
+ProgressSeries PlayerProgress::series(const KindOfGame& kind) const {
+    ProgressSeries s;
+    s.kind = kind;
+    const Ladder& steps = ladder(kind.time_trial_game);
+    for (int k = 0; k < ladder_steps; ++k)
+        s.bands.push_back({steps[k].from, k + 1 < ladder_steps ? steps[k + 1].from : band_ceiling,
+                           rank_word(steps[k])});
+
+    const int number = kind_number(kind);
+    if (number < 0) {
+        s.summary = summary_of(s, 0);
+        return s;
+    }
+    const std::vector<Game>& games = games_[number];
+    // A date that is no real date stands where the game before it stood
+    // (the first real date, for games before any).
+    int day = 0;
+    for (const Game& g : games)
+        if (const auto d = day_number(g.date)) {
+            day = *d;
+            break;
+        }
+    std::vector<std::int16_t> last_ten;
+    double recent = 0;
+    for (const Game& g : games) {
+        if (const auto d = day_number(g.date)) day = *d;
+        if (last_ten.size() == 10) last_ten.erase(last_ten.begin());
+        last_ten.push_back(g.score);
+        recent = averages(last_ten).recent;
+        s.points.push_back({iso_date(g.date), day, g.score, recent});
+    }
+    s.rank = rank_of(recent, steps);
+    s.summary = summary_of(s, recent);
+    return s;
+}
+
+}  // namespace duo

@@ -1,0 +1,62 @@
+// My Progress, `progress_form`: the chart of the signed-in player's scores
+// of one kind of game at a time, beside the screen that opened it.
+#pragma once
+
+#include <vector>
+
+#include "engine/settings.h"
+#include "players/progress.h"
+#include "screens/platform.h"
+#include "screens/requests.h"
+#include "screens/screen.h"
+
+namespace duo {
+
+struct ProgressElements {
+    ProgressElements();
+
+    Window window;
+    Label kind_label;
+    ListBox kind_list;  // the current kind first, then every other kind played
+    Chart progress_chart;
+    Label summary_label;
+    Button close_button;
+
+    template <class F>
+    void each(F&& f) {
+        f(kind_label);
+        f(kind_list);
+        f(progress_chart);
+        f(summary_label);
+        f(close_button);
+    }
+};
+
+class ProgressScreen final : public Screen {
+public:
+    // `progress`: the player's games as read; `error`: why the data file
+    // could not be read, empty when it was.
+    ProgressScreen(const Settings& settings, Platform& platform, Requests& requests, PlayerProgress progress,
+                   const std::string& error);
+
+    ProgressElements screen;
+    std::vector<KindOfGame> kinds;  // of the list's entries, in order
+    ProgressSeries shown;
+
+    void kind_list_selection(int selected);
+    void close();
+
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    void handle(const Event& event) override;
+
+private:
+    void show_kind(int index);
+    Requests& requests_;
+    PlayerProgress progress_;
+};
+
+// What a point of the chart tells: "2026-05-13: 812".
+std::string point_tip(const ProgressPoint& point);
+
+}  // namespace duo
