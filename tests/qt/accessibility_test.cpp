@@ -32,6 +32,10 @@ QString role_name(QAccessible::Role r) {
         case QAccessible::CheckBox: return QStringLiteral("check box");
         case QAccessible::EditableText: return QStringLiteral("text box");
         case QAccessible::List: return QStringLiteral("list");
+        case QAccessible::Table: return QStringLiteral("table");
+        case QAccessible::Cell: return QStringLiteral("cell");
+        case QAccessible::RowHeader: return QStringLiteral("row header");
+        case QAccessible::Notification: return QStringLiteral("notice");
         default: return QStringLiteral("role %1").arg(int(r));
     }
 }
@@ -98,14 +102,17 @@ TEST_F(BoardForReader, TheWaitingBoard) {
         {"start_image", "button 'start' Press"},
         {"instruction_label", "text 'Click on the start button to begin.'"},
         {"game_level_label", "text 'Level 1'"},
-        {"correct_image", "picture 'Correct!'"},
-        {"incorrect_image", "picture 'Incorrect'"},
+        {"xyz_table", "table 'Values of x, y and z'"},
+        {"verdict_label", "notice ''"},
         {"Big_red_X_3", "picture 'red cross'"},
         {"skip_problem_command", "button 'Skip Problem' Press SetFocus"},
         {"solutions_label", "text 'SOLUTIONS'"},
         {"advanced_game_over_label", "text 'Game Over '"},
         // Decoration, and the caption its button says.
         {"start_label", "not in the tree"},
+        // The verdict label says what the banners show.
+        {"correct_image", "not in the tree"},
+        {"incorrect_image", "not in the tree"},
         {"start_background_panel", "not in the tree"},
         {"start_dark", "not in the tree"},
         {"status_bar_image", "not in the tree"},
@@ -139,10 +146,14 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
         window->sync();
         const Tree tree(window.get());
         const BoardScreen& b = screen();
+        // Calculate Value shows the first column of the table only.
+        const bool one_column = c.way == calculate_value;
         std::vector<std::pair<QString, QString>> rows = {
-            {"puzzle_square_3", "text '" + caption(b.puzzle_square[3]) + "'"},
-            {"puzzle_square_11", "text '" + caption(b.puzzle_square[11]) + "'"},
-            {"X_label", "text 'x ='"},
+            {"puzzle_square_0", "cell '" + caption(b.puzzle_square[0]) + "'"},
+            {"puzzle_square_3", one_column ? "not in the tree" : "cell '" + caption(b.puzzle_square[3]) + "'"},
+            {"puzzle_square_11", one_column ? "not in the tree" : "cell '" + caption(b.puzzle_square[11]) + "'"},
+            {"puzzle_square_8", "cell '" + caption(b.puzzle_square[8]) + "'"},
+            {"X_label", "row header 'x ='"},
             {"start_image", "button 'start' Press"},
             {"puzzle_square_background_3", "not in the tree"},
         };
@@ -150,7 +161,8 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
             for (int k = 0; k < 5; ++k) {
                 const QString formula = caption(b.function_choice_label[k]);
                 rows.push_back({QStringLiteral("function_choice_command_%1").arg(k), "check box '" + formula + "' Toggle SetFocus"});
-                rows.push_back({QStringLiteral("function_choice_label_%1").arg(k), "text '" + formula + "'"});
+                // The check box says the formula: its label is not read again.
+                rows.push_back({QStringLiteral("function_choice_label_%1").arg(k), "not in the tree"});
             }
         } else {
             for (int j = 24; j <= 28; ++j)
@@ -158,9 +170,10 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
             rows.push_back({"Q_label", "text '?'"});
             rows.push_back({"equal_sign_label", "text '='"});
         }
+        if (one_column) rows.push_back({"puzzle_square_16", "cell 'unknown'"});
         if (c.way == figure_formula) {
             const int q = app.board()->state.question_column;
-            rows.push_back({QStringLiteral("puzzle_square_%1").arg(q + 15), "text '?'"});
+            rows.push_back({QStringLiteral("puzzle_square_%1").arg(q + 15), "cell 'unknown'"});
         }
         if (c.combat) {
             rows.push_back({"q_player_label", "text 'Q Player'"});

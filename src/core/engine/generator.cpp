@@ -510,6 +510,8 @@ void Board::start_image_click() {
         requests.reload_board(true);
         return;
     }
+    // The last verdict goes with its problem.
+    screen.verdict_label.caption.clear();
     // 2., 3.
     clear_board(*this);
     count_problem(*this);
