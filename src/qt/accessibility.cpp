@@ -210,12 +210,14 @@ public:
         return e ? e->access_role : QAccessible::Client;
     }
     // Where the element is on the screen: its own rectangle, wherever and
-    // however large the window shows it.
+    // however large the window shows it, and only what of it the window shows.
     QRect rect() const override {
         const QWidget* w = widget();
         const AccessibleElement* e = element_of(object());
         const QRect area = e && !e->access_area().isEmpty() ? e->access_area() : w->rect();
-        return QRect(w->mapToGlobal(area.topLeft()), area.size());
+        const QRect shown(w->mapToGlobal(area.topLeft()), area.size());
+        const QWidget* surface = surface_of(w);
+        return surface ? shown & QRect(surface->mapToGlobal(QPoint(0, 0)), surface->size()) : shown;
     }
     QAccessibleInterface* parent() const override {
         int row, column;

@@ -294,13 +294,15 @@ TEST_F(BoardForReader, EachElementSaysItsOwnPlaceAndSize) {
         {"puzzle_square_24", &b.puzzle_square[24]},  // a centred number, with room to overflow
         {"puzzle_square_8", &b.puzzle_square[8]},
         {"instruction_label", &b.instruction_label},
-        {"formula_label", &b.formula_label},
+        {"formula_label", &b.formula_label},  // wider than the board: what shows of it
         {"Problem_number_label", &b.Problem_number_label},
         {"verdict_label", &b.verdict_label},
     };
+    const QRect board = on_screen(window.get(), 0, 0, b.window.width, b.window.height);
     for (const auto& [name, e] : rows)
-        EXPECT_EQ(reader(name)->rect(), on_screen(window.get(), e->left, e->top, e->width, e->height)) << name;
+        EXPECT_EQ(reader(name)->rect(), on_screen(window.get(), e->left, e->top, e->width, e->height) & board) << name;
     EXPECT_EQ(reader("puzzle_square_24")->rect().size(), QSize(35, 23));
+    EXPECT_EQ(reader("formula_label")->rect().width(), b.window.width - b.formula_label.left);
 }
 
 // The events a screen reader hears, for the verdict label.
