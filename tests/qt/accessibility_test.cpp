@@ -305,6 +305,25 @@ TEST_F(BoardForReader, EachElementSaysItsOwnPlaceAndSize) {
     EXPECT_EQ(reader("formula_label")->rect().width(), b.window.width - b.formula_label.left);
 }
 
+// The verdict label lies over the formula choices, and every click goes
+// through it to them.
+TEST_F(BoardForReader, TheVerdictLabelTakesNoClicks) {
+    load(210, choose_formula, false);
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    QWidget* surface = window->findChild<QWidget*>("client_area");
+    QWidget* verdict = window->findChild<QWidget*>("verdict_label");
+    int covered = 0;
+    for (int k = 0; k < 5; ++k) {
+        QWidget* box = window->findChild<QWidget*>(QStringLiteral("function_choice_command_%1").arg(k));
+        const QPoint centre = box->geometry().center();
+        covered += verdict->geometry().contains(centre);
+        EXPECT_EQ(surface->childAt(centre), box) << k;
+    }
+    EXPECT_GT(covered, 0);
+}
+
 // The events a screen reader hears, for the verdict label.
 std::vector<std::string>* heard = nullptr;
 void listen(QAccessibleEvent* e) {

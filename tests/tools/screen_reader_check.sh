@@ -14,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
     [ -s "$work/display" ] && break
@@ -32,7 +32,7 @@ dbus-run-session -- sh -c '
             >/dev/null 2>&1 && break
         sleep 0.1
     done
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" --data-dir "$2" >"$2/../program.log" 2>&1 &
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb ${DUO_SCALE:+QT_SCALE_FACTOR=$DUO_SCALE} "$1" --data-dir "$2" >"$2/../program.log" 2>&1 &
     game=$!
     window=""
     for _ in $(seq 100); do
