@@ -110,6 +110,15 @@ def reading(area):
     return [c for c in children(area) if showing(c)]
 
 
+def answer_of(area):
+    """Function 1 asks for the Maximum or the Minimum of x and y, as its formula says."""
+    order = reading(area)
+    table = next(n for n in order if n.getRoleName() == "table").queryTable()
+    x, y = int(table.getAccessibleAt(0, 0).name), int(table.getAccessibleAt(1, 0).name)
+    formula = next(n.name for n in order if n.name.startswith("z = "))
+    return min(x, y) if "Minimum" in formula else max(x, y)
+
+
 def main():
     window = sys.argv[1]
     app = wait_for("the program on the accessibility bus", the_app)
@@ -170,9 +179,8 @@ def main():
     print("  (the last square in window coordinates, as Qt 6.4 gives them: %d, %d, %d x %d)"
           % (window_coords.x, window_coords.y, window_coords.width, window_coords.height))
 
-    # A wrong answer: Calculate Value of the Maximum, so the answer is the larger of x and y.
-    x_value, y_value = int(t.getAccessibleAt(0, 0).name), int(t.getAccessibleAt(1, 0).name)
-    right = max(x_value, y_value)
+    # A wrong answer.
+    right = answer_of(area)
     wrong = next(s for s in squares if int(s.name) != right)
     heard.clear()
     press(wrong)
@@ -199,9 +207,7 @@ def main():
         press(nxt)
         found = wait_for("the answers of problem %d" % problem, answers)
         pump(0.3)  # the problem clock opens them on its first tick
-        table = next(n for n in reading(area) if n.getRoleName() == "table").queryTable()
-        right = max(int(table.getAccessibleAt(0, 0).name), int(table.getAccessibleAt(1, 0).name))
-        press(next(s for s in found if int(s.name) == right))
+        press(next(s for s in found if int(s.name) == answer_of(area)))
         pump(0.3)
     pump(1.0)
     order = reading(area)
@@ -214,6 +220,36 @@ def main():
     check("the well done line is showing", any(n.startswith("Well Done, ") for n in names), str(names))
     verdict = find(area, lambda n: n.getRoleName() == "notification")
     check("the verdict ends with the total", " Game over. Total score " in verdict.name, verdict.name)
+
+    # Combat, chosen from the menu: a buzz-in, a wrong answer, the other
+    # player's steal; each is spoken as it comes.
+    combat = find(app, lambda n: n.getRoleName() == "menu item" and n.name.startswith("Combat! Duomara"), skip=())
+    press(combat)
+    subprocess.run(["xdotool", "key", "Escape", "Escape"], check=False)
+    start = wait_for("the start button of Combat", lambda: find(
+        app, lambda n: n.getRoleName() == "push button" and n.name == "start" and showing(n)))
+    area = board(app)
+    press(start)
+    wait_for("Combat's answers", answers)
+    pump(0.3)
+    right = answer_of(area)
+    squares = answers()
+    heard.clear()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    subprocess.run(["xdotool", "key", "q"], check=False)
+    pump(0.5)
+    press(next(s for s in squares if int(s.name) != right))
+    pump(0.5)
+    subprocess.run(["xdotool", "key", "p"], check=False)
+    pump(0.5)
+    press(next(s for s in squares if int(s.name) == right))
+    pump(0.5)
+    print("\nCombat, as it is spoken:")
+    for words in heard:
+        print("  " + words)
+    check("Combat's buzz-in, wrong answer, steal and its win are spoken", heard == [
+        "Player Q buzzed in.", "Incorrect. Player Q loses a point. Player P may steal.",
+        "Player P buzzed in to steal.", "Correct! Player P steals a point. Q -1, P 1."], str(heard))
     print("\n%d checks failed" % len(failures))
     sys.exit(1 if failures else 0)
 
