@@ -394,7 +394,8 @@ void set_reading_order(QWidget* surface, const ReadingOrder& order) {
 }
 
 void announce(QWidget* status) {
-    if (!QAccessible::isActive()) return;
+    // One that is about to show is announced by its showing.
+    if (!QAccessible::isActive() || status->isHidden()) return;
     // Screen readers speak a notice as it shows.
     QAccessibleEvent shown(status, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

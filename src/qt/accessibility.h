@@ -35,7 +35,8 @@ void make_accessible_surface(QWidget* surface);
 void set_reading_order(QWidget* surface, const ReadingOrder& order);
 
 // Tells screen readers that a status element has new words, once its name
-// holds them: it shows itself anew, and a notice that shows is spoken.
+// holds them: it shows itself anew, and a notice that shows is spoken. One
+// that is hidden says them as it shows.
 void announce(QWidget* status);
 
 }  // namespace duo

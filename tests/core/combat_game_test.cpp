@@ -502,7 +502,7 @@ TEST_F(CombatGame, TheVerdictSaysWhatHappened) {
         const char* script;
         std::string words;  // "{answer}": the problem's answer as the board shows it
     } cases[] = {
-        {"open", calculate_value, 0, 0, "+1", ""},
+        {"open", calculate_value, 0, 0, "+1", "(hidden)"},
         {"buzz-in", calculate_value, 0, 0, "Q", "Player Q buzzed in."},
         {"right", calculate_value, 2, 3, "Q right", "Correct! Player Q wins a point. Q 3, P 3."},
         {"right, after the banner", figure_formula, 0, 0, "P right +3", "Correct! Player P wins a point. Q 0, P 1."},
@@ -529,12 +529,14 @@ TEST_F(CombatGame, TheVerdictSaysWhatHappened) {
         const std::string answer = c.way == choose_formula ? board().state.correct_formula_text
                                                            : std::to_string(board().state.correct_answer);
         if (const auto at = words.find("{answer}"); at != std::string::npos) words.replace(at, 8, answer);
-        EXPECT_EQ(screen().verdict_label.caption, words);
+        const Label& verdict = screen().verdict_label;
+        EXPECT_EQ(verdict.visible ? verdict.caption : "(hidden)", words);
     }
     // The words go with their problem.
     start(calculate_value);
     play("Q right +1.5");
     click_start();
+    EXPECT_FALSE(screen().verdict_label.visible);
     EXPECT_EQ(screen().verdict_label.caption, "");
 }
 

@@ -428,6 +428,8 @@ namespace {
 
 // The verdict label: the words a screen reader speaks for an answer, kept
 // until the next problem starts, and the end of the game after them.
+std::string said(const Label& verdict) { return verdict.visible ? verdict.caption : "(hidden)"; }
+
 TEST_F(OnePlayerGame, TheVerdictSaysTheAnswerAndItsPointsUntilTheNextProblem) {
     const struct {
         const char* name;
@@ -449,7 +451,7 @@ TEST_F(OnePlayerGame, TheVerdictSaysTheAnswerAndItsPointsUntilTheNextProblem) {
         start(s);
         click_start();
         run(3.0);
-        EXPECT_EQ(screen().verdict_label.caption, "");
+        EXPECT_EQ(said(screen().verdict_label), "(hidden)");
         if (c.way == choose_formula) {
             int right = 0;
             for (int k = 0; k < 5; ++k)
@@ -461,11 +463,12 @@ TEST_F(OnePlayerGame, TheVerdictSaysTheAnswerAndItsPointsUntilTheNextProblem) {
         std::string words = c.words;
         if (const auto at = words.find("{answer}"); at != std::string::npos)
             words.replace(at, 8, std::to_string(board().state.correct_answer));
-        EXPECT_EQ(screen().verdict_label.caption, words);
+        EXPECT_EQ(said(screen().verdict_label), words);
         run(3.0);  // the banner has gone; the words stay
         EXPECT_FALSE(screen().correct_image.visible || screen().incorrect_image.visible);
-        EXPECT_EQ(screen().verdict_label.caption, words);
+        EXPECT_EQ(said(screen().verdict_label), words);
         click_start();
+        EXPECT_EQ(said(screen().verdict_label), "(hidden)");
         EXPECT_EQ(screen().verdict_label.caption, "");
     }
 }
@@ -478,7 +481,7 @@ TEST_F(OnePlayerGame, TheEndOfTheGameFollowsTheLastVerdict) {
         click_square(wrong_square());
         run(0.1);
     }
-    EXPECT_EQ(screen().verdict_label.caption, "Incorrect. The answer is " +
+    EXPECT_EQ(said(screen().verdict_label), "Incorrect. The answer is " +
                                                   std::to_string(board().state.correct_answer) +
                                                   ". Game over. Total score -200.");
     EXPECT_EQ(screen().verdict_label.role, Role::status);

@@ -378,7 +378,7 @@ TEST_F(BoardForReader, AWholeProblemInReadingOrder) {
     EXPECT_EQ(reading_order(window.get()),
               (std::vector<std::string>{"instruction_label", "initial_instructions_textbox_0", "formula_label", "xyz_table 3x1", "Q_label",
                                         "equal_sign_label", "puzzle_square_24", "puzzle_square_25", "puzzle_square_26",
-                                        "puzzle_square_27", "puzzle_square_28", "verdict_label", "game_level_label",
+                                        "puzzle_square_27", "puzzle_square_28", "game_level_label",
                                         "Problem_number_label", "time_bonus", "score_label"}));
     int wrong = 0;
     for (int j = 24; j <= 28 && !wrong; ++j)

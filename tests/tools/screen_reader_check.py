@@ -155,7 +155,6 @@ def main():
     first_answer = roles.index("push button")
     check("the question comes first, then the table, then the answers",
           roles.index("label") < roles.index("table") < first_answer, str(roles))
-    check("the verdict follows the answers", roles[first_answer + 5] == "notification", str(roles))
 
     # Extents: every square is as large as it is drawn, at its place on the board.
     client = extents(area)
@@ -191,6 +190,11 @@ def main():
     verdict = find(area, lambda n: n.getRoleName() == "notification")
     check("the verdict stays readable after the banner", verdict.name == words, verdict.name)
     order = reading(area)
+    roles = [n.getRoleName() for n in order]
+    at = roles.index("notification")
+    numbers = [i for i, n in enumerate(order) if n.getRoleName() == "push button" and n.name.lstrip("-").isdigit()]
+    check("the verdict follows the answers, before the Next Problem button",
+          numbers and max(numbers) < at and order[at + 1].name == "Next Problem", str(roles))
     print("\nAnd after the answer, once the banner has gone:")
     for node in order:
         print("  " + line(node))

@@ -372,6 +372,7 @@ BoardScreen::BoardScreen() {
     verdict_label.left = correct_image.left;
     verdict_label.width = correct_image.width;
     verdict_label.height = incorrect_image.height;
+    verdict_label.visible = false;  // until there is a verdict
     reading = reading_order();
 
     Timer1.interval = 100;

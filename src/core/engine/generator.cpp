@@ -17,6 +17,7 @@
 #include "engine/catalogue.h"
 #include "engine/formula_texts.h"
 #include "engine/sounds.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -511,7 +512,7 @@ void Board::start_image_click() {
         return;
     }
     // The last verdict goes with its problem.
-    screen.verdict_label.caption.clear();
+    clear_verdict(*this);
     // 2., 3.
     clear_board(*this);
     count_problem(*this);

@@ -48,6 +48,12 @@ std::string winner(const char* player, int winner_points, int loser_points) {
 void say_verdict(Board& board, const std::string& words, bool after) {
     std::string& caption = board.screen.verdict_label.caption;
     caption = after && !caption.empty() ? caption + " " + words : words;
+    board.screen.verdict_label.visible = true;
+}
+
+void clear_verdict(Board& board) {
+    board.screen.verdict_label.caption.clear();
+    board.screen.verdict_label.visible = false;
 }
 
 }  // namespace duo

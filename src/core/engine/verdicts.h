@@ -37,8 +37,10 @@ std::string winner(const char* player, int winner_points, int loser_points);
 
 }  // namespace verdict
 
-// Puts `words` in the board's verdict label; `after` keeps the words there
-// and adds these behind them.
+// Puts `words` in the board's verdict label and shows it; `after` keeps the
+// words there and adds these behind them.
 void say_verdict(Board& board, const std::string& words, bool after = false);
+// Empties and hides the verdict label: a new problem has started.
+void clear_verdict(Board& board);
 
 }  // namespace duo
