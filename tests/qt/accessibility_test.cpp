@@ -333,7 +333,7 @@ void listen(QAccessibleEvent* e) {
     if (e->type() == QAccessible::ObjectShow) heard->push_back("shows '" + name.toStdString() + "'");
 }
 
-// Run by tests/qt/live_accessibility.sh, where an accessibility bus listens.
+// Run by tests/tools/accessibility_session.sh, where an accessibility bus listens.
 using LiveReader = BoardForReader;
 
 TEST_F(LiveReader, TheVerdictIsAnnouncedAndStaysReadable) {
@@ -343,7 +343,7 @@ TEST_F(LiveReader, TheVerdictIsAnnouncedAndStaysReadable) {
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(listen);
     // Qt sends no event at all until a screen reader's bus is there.
     for (int i = 0; i < 50 && !QAccessible::isActive(); ++i) QTest::qWait(100);
-    ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run me by tests/qt/live_accessibility.sh";
+    ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run me by tests/tools/accessibility_session.sh";
     press("start_image");
     app.tick(100);
     window->sync();

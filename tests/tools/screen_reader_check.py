@@ -2,11 +2,14 @@
 # Plays a Ten Problem Game of Calculate Value over AT-SPI, as a screen reader
 # meets the board, and checks what it finds: the reading order, the x/y/z
 # table, the verdict's event and words, the worked solution, every
-# element's extents, and the end of the game. Prints what a screen reader
-# reads for the first problem. Run by screen_reader_check.sh, which starts
-# the program; exits 1 on the first check that fails.
+# element's extents, the end of the game, and Combat's buzz-in and steal.
+# Prints what a screen reader reads. Exits 1 when a check fails.
+#   tests/tools/accessibility_session.sh tests/tools/screen_reader_check.py build/algebra-duomara
+# (needs python3-pyatspi and xdotool; QT_SCALE_FACTOR passes on to the program)
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -119,8 +122,7 @@ def answer_of(area):
     return min(x, y) if "Minimum" in formula else max(x, y)
 
 
-def main():
-    window = sys.argv[1]
+def main(window):
     app = wait_for("the program on the accessibility bus", the_app)
     pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
     # The title screen, the sign-in, then the board.
@@ -255,7 +257,28 @@ def main():
         "Player Q buzzed in.", "Incorrect. Player Q loses a point. Player P may steal.",
         "Player P buzzed in to steal.", "Correct! Player P steals a point. Q -1, P 1."], str(heard))
     print("\n%d checks failed" % len(failures))
-    sys.exit(1 if failures else 0)
 
 
-main()
+def window_of(program):
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^Algebra - Duomara"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    raise SystemExit("FAIL  the program's window: not found")
+
+
+with tempfile.TemporaryDirectory() as home:
+    # A new player in a data folder of its own.
+    data = os.path.join(home, "data")
+    os.mkdir(data)
+    with open(os.path.join(home, "program.log"), "w") as log:
+        program = subprocess.Popen([os.path.abspath(sys.argv[1]), "--data-dir", data], stdout=log, stderr=log,
+                                   env=dict(os.environ, HOME=home))
+        try:
+            main(window_of(program))
+        finally:
+            program.terminate()
+            program.wait()
+sys.exit(1 if failures else 0)
