@@ -1,9 +1,13 @@
 #include "accessibility.h"
 
 #include <QAccessibleObject>
+#include <QHash>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace duo {
 
@@ -33,17 +37,26 @@ void collect(const QWidget* w, QList<QWidget*>& out) {
 }
 
 // One table of a surface: the elements it groups, found by name among the
-// surface's widgets each time they are needed, since widgets come and go
-// with their screen.
+// surface's widgets when they are first needed and again once they are
+// gone, since widgets come and go with their screen.
 class TableObject final : public QObject {
 public:
     TableObject(QWidget* surface, ElementTable t) : QObject(surface), table(std::move(t)), surface_(surface) {
         setObjectName(QString::fromStdString(table.name));
+        for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+            if (r < static_cast<int>(table.row_headers.size()))
+                places_.insert(QString::fromStdString(table.row_headers[r]), {r, -1});
+            for (int c = 0; c < static_cast<int>(table.rows[r].size()); ++c)
+                places_.insert(QString::fromStdString(table.rows[r][c]), {r, c});
+            columns_ = std::max(columns_, static_cast<int>(table.rows[r].size()));
+        }
     }
     ElementTable table;
 
     QWidget* find(const std::string& name) const {
-        return surface_ ? surface_->findChild<QWidget*>(QString::fromStdString(name)) : nullptr;
+        QPointer<QWidget>& known = found_[name];
+        if (!known && surface_) known = surface_->findChild<QWidget*>(QString::fromStdString(name));
+        return known;
     }
     static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
@@ -61,9 +74,7 @@ public:
     }
     QList<int> columns() const {
         QList<int> out;
-        std::size_t widest = 0;
-        for (const auto& row : table.rows) widest = std::max(widest, row.size());
-        for (int c = 0; c < static_cast<int>(widest); ++c)
+        for (int c = 0; c < columns_; ++c)
             for (const auto& row : table.rows)
                 if (c < static_cast<int>(row.size()) && shown(find(row[c]))) {
                     out.append(c);
@@ -82,26 +93,18 @@ public:
     // Where a widget stands: its designed row and column, column -1 for a
     // row header; false when it is no part of this table.
     bool place(const QWidget* w, int& row, int& column) const {
-        const std::string name = w->objectName().toStdString();
-        for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
-            if (r < static_cast<int>(table.row_headers.size()) && table.row_headers[r] == name) {
-                row = r;
-                column = -1;
-                return true;
-            }
-            const auto& cells = table.rows[r];
-            for (int c = 0; c < static_cast<int>(cells.size()); ++c)
-                if (cells[c] == name) {
-                    row = r;
-                    column = c;
-                    return true;
-                }
-        }
-        return false;
+        const auto it = places_.constFind(w->objectName());
+        if (it == places_.constEnd()) return false;
+        row = it->first;
+        column = it->second;
+        return true;
     }
 
 private:
     QPointer<QWidget> surface_;
+    QHash<QString, std::pair<int, int>> places_;
+    int columns_ = 0;
+    mutable std::map<std::string, QPointer<QWidget>> found_;
 };
 
 // A surface's reading order, and its tables as children.
@@ -110,16 +113,14 @@ public:
     ReadingPlan(QWidget* surface, const ReadingOrder& o) : QObject(surface), order(o) {
         setObjectName(QStringLiteral("reading_order"));
         for (const ElementTable& t : order.tables) tables.append(new TableObject(surface, t));
+        for (int i = 0; i < static_cast<int>(order.names.size()); ++i)
+            rank.insert(QString::fromStdString(order.names[i]), i);
     }
     ~ReadingPlan() override { qDeleteAll(tables); }
     ReadingOrder order;
     QList<TableObject*> tables;
+    QHash<QString, int> rank;  // place in the reading order, by name
 
-    TableObject* table_named(const std::string& name) const {
-        for (TableObject* t : tables)
-            if (t->table.name == name) return t;
-        return nullptr;
-    }
     TableObject* table_of(const QWidget* w, int& row, int& column) const {
         for (TableObject* t : tables)
             if (t->place(w, row, column)) return t;
@@ -127,11 +128,10 @@ public:
     }
 };
 
+constexpr const char* plan_mark = "readingPlan";
+
 ReadingPlan* plan_of(const QWidget* surface) {
-    if (!surface) return nullptr;
-    for (QObject* o : surface->children())
-        if (auto* plan = dynamic_cast<ReadingPlan*>(o)) return plan;
-    return nullptr;
+    return surface ? dynamic_cast<ReadingPlan*>(surface->property(plan_mark).value<QObject*>()) : nullptr;
 }
 
 // The surface a drawn element lies on.
@@ -158,23 +158,23 @@ QList<QAccessibleInterface*> shown_children(const QWidget* w) {
         for (QWidget* child : widgets) out.append(reader_of(child));
         return out;
     }
+    // Named elements and tables at their places in the order, the others
+    // after them, back to front.
+    std::vector<std::pair<int, QObject*>> ranked;
     QList<QWidget*> rest;
     for (QWidget* child : widgets) {
         int row, column;
-        if (!plan->table_of(child, row, column)) rest.append(child);
+        if (plan->table_of(child, row, column)) continue;
+        const auto it = plan->rank.constFind(child->objectName());
+        if (it == plan->rank.constEnd()) rest.append(child);
+        else ranked.emplace_back(*it, child);
     }
-    for (const std::string& name : plan->order.names) {
-        if (TableObject* t = plan->table_named(name)) {
-            out.append(reader_of(t));
-            continue;
-        }
-        const QString n = QString::fromStdString(name);
-        for (qsizetype i = 0; i < rest.size(); ++i)
-            if (rest[i]->objectName() == n) {
-                out.append(reader_of(rest.takeAt(i)));
-                break;
-            }
+    for (TableObject* t : plan->tables) {
+        const auto it = plan->rank.constFind(t->objectName());
+        if (it != plan->rank.constEnd()) ranked.emplace_back(*it, t);
     }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, o] : ranked) out.append(reader_of(o));
     for (QWidget* child : rest) out.append(reader_of(child));
     return out;
 }
@@ -386,7 +386,9 @@ void make_accessible_surface(QWidget* surface) {
 
 void set_reading_order(QWidget* surface, const ReadingOrder& order) {
     delete plan_of(surface);
-    if (!order.names.empty() || !order.tables.empty()) new ReadingPlan(surface, order);
+    QObject* plan = nullptr;
+    if (!order.names.empty() || !order.tables.empty()) plan = new ReadingPlan(surface, order);
+    surface->setProperty(plan_mark, QVariant::fromValue(plan));
     if (QAccessible::isActive()) {
         QAccessibleEvent reordered(surface, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
