@@ -41,7 +41,8 @@ void collect(const QWidget* w, QList<QWidget*>& out) {
 // gone, since widgets come and go with their screen.
 class TableObject final : public QObject {
 public:
-    TableObject(QWidget* surface, ElementTable t) : QObject(surface), table(std::move(t)), surface_(surface) {
+    TableObject(QWidget* surface, QObject* owner, ElementTable t)
+        : QObject(owner), table(std::move(t)), surface_(surface) {
         setObjectName(QString::fromStdString(table.name));
         for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
             if (r < static_cast<int>(table.row_headers.size()))
@@ -52,6 +53,7 @@ public:
         }
     }
     ElementTable table;
+    QWidget* surface() const { return surface_; }
 
     QWidget* find(const std::string& name) const {
         QPointer<QWidget>& known = found_[name];
@@ -107,16 +109,15 @@ private:
     mutable std::map<std::string, QPointer<QWidget>> found_;
 };
 
-// A surface's reading order, and its tables as children.
+// A surface's reading order, and its tables.
 class ReadingPlan final : public QObject {
 public:
     ReadingPlan(QWidget* surface, const ReadingOrder& o) : QObject(surface), order(o) {
         setObjectName(QStringLiteral("reading_order"));
-        for (const ElementTable& t : order.tables) tables.append(new TableObject(surface, t));
+        for (const ElementTable& t : order.tables) tables.append(new TableObject(surface, this, t));
         for (int i = 0; i < static_cast<int>(order.names.size()); ++i)
             rank.insert(QString::fromStdString(order.names[i]), i);
     }
-    ~ReadingPlan() override { qDeleteAll(tables); }
     ReadingOrder order;
     QList<TableObject*> tables;
     QHash<QString, int> rank;  // place in the reading order, by name
@@ -289,7 +290,7 @@ public:
         return out;
     }
 
-    QAccessibleInterface* parent() const override { return reader_of(table_object()->parent()); }
+    QAccessibleInterface* parent() const override { return reader_of(table_object()->surface()); }
     int childCount() const override { return static_cast<int>(members().size()); }
     QAccessibleInterface* child(int i) const override {
         const QList<QAccessibleInterface*> list = members();
