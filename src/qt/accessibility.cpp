@@ -390,10 +390,37 @@ void set_reading_order(QWidget* surface, const ReadingOrder& order) {
     QObject* plan = nullptr;
     if (!order.names.empty() || !order.tables.empty()) plan = new ReadingPlan(surface, order);
     surface->setProperty(plan_mark, QVariant::fromValue(plan));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent reordered(surface, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reordered);
+}
+
+namespace {
+
+// A new identity for one element: assistive tools hear that the old one is
+// gone and the new one is there, and read its states afresh.
+void renew_one(QObject* o) {
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(o);
+    if (!old) return;
+    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    if (QAccessibleInterface* fresh = QAccessible::queryAccessibleInterface(o)) {
+        QAccessibleEvent made(fresh, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
     }
+}
+
+void renew_tree(QWidget* w) {
+    if (!hidden(w)) return renew_one(w);
+    for (QObject* o : w->children())
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) renew_tree(static_cast<QWidget*>(o));
+}
+
+}  // namespace
+
+void shown_or_hidden(QWidget* w) {
+    if (!QAccessible::isActive()) return;
+    renew_tree(w);
+    int row, column;
+    if (TableObject* t = table_of(w, row, column)) renew_one(t);
 }
 
 void announce(QWidget* status) {

@@ -34,6 +34,13 @@ void make_accessible_surface(QWidget* surface);
 // The reading order and the tables of the screen the surface now shows.
 void set_reading_order(QWidget* surface, const ReadingOrder& order);
 
+// An element is about to show or hide. Assistive tools keep what they once read
+// of an element's states, and Qt 6.4 tells them only that it is showing,
+// not that it is visible: so that one hidden when first read is not skipped
+// for ever after, each such element (or what a decoration holds) takes a
+// new identity, read afresh.
+void shown_or_hidden(QWidget* w);
+
 // Tells screen readers that a status element has new words, once its name
 // holds them: it shows itself anew, and a notice that shows is spoken. One
 // that is hidden says them as it shows.

@@ -508,7 +508,12 @@ private:
     // What every element has, then the element becomes the last one applied.
     template <class E>
     void finish(Entry& entry, QWidget* w, const E& e, const E& old) {
-        if (entry.fresh || old.visible != e.visible) w->setVisible(e.visible);
+        if (entry.fresh || old.visible != e.visible) {
+            // A new identity first, so that assistive tools hear the
+            // showing or hiding of the one they will read.
+            if (!entry.fresh) shown_or_hidden(w);
+            w->setVisible(e.visible);
+        }
         if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
         if (!entry.fresh && old.order != e.order) order_changed = true;

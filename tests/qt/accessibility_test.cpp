@@ -324,13 +324,24 @@ TEST_F(BoardForReader, TheVerdictLabelTakesNoClicks) {
     EXPECT_GT(covered, 0);
 }
 
-// The events a screen reader hears, for the verdict label.
+// The events a screen reader hears for the verdict label, each with the
+// identity it names ("#1" for the first met).
 std::vector<std::string>* heard = nullptr;
 void listen(QAccessibleEvent* e) {
+    static std::map<QAccessible::Id, int> ids;
     if (!heard || !e->object() || e->object()->objectName() != "verdict_label") return;
-    const QString name = e->accessibleInterface()->text(QAccessible::Name);
-    if (e->type() == QAccessible::NameChanged) heard->push_back("name '" + name.toStdString() + "'");
-    if (e->type() == QAccessible::ObjectShow) heard->push_back("shows '" + name.toStdString() + "'");
+    const std::map<QAccessible::Event, const char*> kinds = {
+        {QAccessible::NameChanged, "name"},  {QAccessible::ObjectShow, "shows"},
+        {QAccessible::ObjectHide, "hides"},  {QAccessible::ObjectDestroyed, "gone"},
+        {QAccessible::ObjectCreated, "new"},
+    };
+    const auto kind = kinds.find(e->type());
+    if (kind == kinds.end()) return;
+    if (heard->empty()) ids.clear();
+    QAccessibleInterface* reader = e->accessibleInterface();
+    const int id = ids.emplace(QAccessible::uniqueId(reader), static_cast<int>(ids.size()) + 1).first->second;
+    heard->push_back("#" + std::to_string(id) + " " + kind->second + " '" +
+                     reader->text(QAccessible::Name).toStdString() + "'");
 }
 
 // Run by tests/tools/accessibility_session.sh, where an accessibility bus listens.
@@ -351,20 +362,22 @@ TEST_F(LiveReader, TheVerdictIsAnnouncedAndStaysReadable) {
     for (int j = 24; j <= 28 && !wrong; ++j)
         if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
     press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
-    const std::string words = "Incorrect. The answer is " + std::to_string(app.board()->state.correct_answer) + ".";
-    EXPECT_EQ(events, (std::vector<std::string>{"name '" + words + "'", "shows '" + words + "'"}));
+    // The words, then a new identity that tools read afresh, which shows.
+    const std::string words = "'Incorrect. The answer is " + std::to_string(app.board()->state.correct_answer) + ".'";
+    EXPECT_EQ(events, (std::vector<std::string>{"#1 name " + words, "#1 gone " + words, "#2 new " + words,
+                                                "#2 shows " + words}));
     // The banner goes; the words stay, and nothing more is said.
     for (int i = 0; i < 30; ++i) app.tick(100);
     window->sync();
     EXPECT_FALSE(screen().incorrect_image.visible);
-    EXPECT_EQ(reader("verdict_label")->text(QAccessible::Name).toStdString(), words);
+    EXPECT_EQ("'" + reader("verdict_label")->text(QAccessible::Name).toStdString() + "'", words);
     EXPECT_EQ(reader("verdict_label")->role(), QAccessible::Notification);
     EXPECT_FALSE(reader("verdict_label")->state().invisible);
-    EXPECT_EQ(events.size(), 2u);
-    // The next problem clears them without a word.
+    EXPECT_EQ(events.size(), 4u);
+    // The next problem takes them away without a word.
+    events.clear();
     press("start_image");
-    EXPECT_EQ(events.back(), "name ''");
-    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(events, (std::vector<std::string>{"#1 name ''", "#1 gone ''", "#2 new ''", "#2 hides ''"}));
     QAccessible::installUpdateHandler(before);
     heard = nullptr;
 }
