@@ -75,6 +75,7 @@ public:
     void press() override {
         send_(element_event(Event::Kind::click, name_, index_));
     }
+    QRect access_area() const override { return inner; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -119,6 +120,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (label.role == Role::status) return;  // read, not drawn
         QPainter p(this);
         if (!label.transparent) p.fillRect(inner, color(label.back));
         p.setFont(drawn_font);
@@ -200,6 +202,7 @@ void set_access(ElementWidget& w, const Element& e, bool shows_text) {
     switch (e.role) {
         case Role::button: w.access_role = QAccessible::Button; break;
         case Role::decoration: w.access_role = QAccessible::NoRole; break;
+        case Role::status: w.access_role = QAccessible::Notification; break;
         case Role::automatic:
             w.access_role = shows_text ? QAccessible::StaticText
                                        : e.description.empty() ? QAccessible::NoRole : QAccessible::Graphic;
@@ -242,9 +245,14 @@ public:
             w->label = e;
             place_label(*w, e);
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
+            if (e.role == Role::status && !e.caption.empty() && (entry.fresh || old.caption != e.caption))
+                announce(w);
             w->update();
         }
-        if (entry.fresh || old.role != e.role) set_access(*w, e, true);
+        if (entry.fresh || old.role != e.role) {
+            set_access(*w, e, true);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents, e.role == Role::status);
+        }
         finish(entry, w, e, old);
     }
 
@@ -526,7 +534,12 @@ private:
     // What every element has, then the element becomes the last one applied.
     template <class E>
     void finish(Entry& entry, QWidget* w, const E& e, const E& old) {
-        if (entry.fresh || old.visible != e.visible) w->setVisible(e.visible);
+        if (entry.fresh || old.visible != e.visible) {
+            // A new identity first, so that assistive tools hear the
+            // showing or hiding of the one they will read.
+            if (!entry.fresh) shown_or_hidden(w);
+            w->setVisible(e.visible);
+        }
         if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
         if (!entry.fresh && old.order != e.order) order_changed = true;
@@ -568,6 +581,13 @@ Renderer::~Renderer() {
 void Renderer::sync(Screen& screen) {
     Builder builder(*this);
     screen.for_each_element(builder);
+    static const ReadingOrder none;
+    const ReadingOrder* order = screen.reading_order();
+    if (!order) order = &none;
+    if (!reading_shown_ || !(*reading_shown_ == *order)) {
+        set_reading_order(surface_, *order);
+        reading_shown_ = *order;
+    }
     if (builder.order_changed) {
         // Restack: declaration order, then whatever was brought to the front.
         std::vector<std::pair<int, Entry*>> stack;

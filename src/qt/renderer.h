@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<QObject> receiver_ = std::make_unique<QObject>();
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> sequence_;  // declaration order, back to front
+    std::optional<ReadingOrder> reading_shown_;  // the reading order the surface has
 };
 
 // The font a centred text is drawn in: `designed`, or when the text is wider

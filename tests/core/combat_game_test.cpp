@@ -492,6 +492,54 @@ TEST_F(CombatGame, FirstToFiveWinsAndPlayAgainStartsAFreshGame) {
     EXPECT_TRUE(fs::is_empty(dir / "amath.txt"));
 }
 
+// The verdict label: the words a screen reader speaks for a buzz-in, an
+// answer, a time-out, a steal, a skip and the winner.
+TEST_F(CombatGame, TheVerdictSaysWhatHappened) {
+    const struct {
+        const char* name;
+        int way;
+        int q_points, p_points;  // before the problem
+        const char* script;
+        std::string words;  // "{answer}": the problem's answer as the board shows it
+    } cases[] = {
+        {"open", calculate_value, 0, 0, "+1", "(hidden)"},
+        {"buzz-in", calculate_value, 0, 0, "Q", "Player Q buzzed in."},
+        {"right", calculate_value, 2, 3, "Q right", "Correct! Player Q wins a point. Q 3, P 3."},
+        {"right, after the banner", figure_formula, 0, 0, "P right +3", "Correct! Player P wins a point. Q 0, P 1."},
+        {"wrong", calculate_value, 0, 0, "P wrong", "Incorrect. Player P loses a point. Player Q may steal."},
+        {"buzz-in to steal", calculate_value, 0, 0, "P wrong +1 Q", "Player Q buzzed in to steal."},
+        {"steal", choose_formula, 0, 0, "P wrong Q right", "Correct! Player Q steals a point. Q 1, P -1."},
+        {"both wrong", choose_formula, 0, 0, "P wrong Q wrong",
+         "Incorrect. Player Q loses a point. The answer is {answer}."},
+        {"time-out", figure_formula, 0, 0, "Q +7.5", "Time is up. Player Q loses a point. Player P may steal."},
+        {"both time out", calculate_value, 0, 0, "Q +7.5 P +7.5",
+         "Time is up. Player P loses a point. The answer is {answer}."},
+        {"nobody steals", calculate_value, 0, 0, "Q wrong +151", "The steal time is up. The answer is {answer}."},
+        {"skip", figure_formula, 0, 0, "skip", "Problem skipped. The answer is {answer}."},
+        {"winner", figure_formula, 4, 2, "P wrong Q right +0.1",
+         "Correct! Player Q steals a point. Q 5, P 1. Game over. Player Q wins, 5 to 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.way);
+        board().state.q_score = c.q_points;
+        board().state.p_score = c.p_points;
+        play(c.script);
+        std::string words = c.words;
+        const std::string answer = c.way == choose_formula ? board().state.correct_formula_text
+                                                           : std::to_string(board().state.correct_answer);
+        if (const auto at = words.find("{answer}"); at != std::string::npos) words.replace(at, 8, answer);
+        const Label& verdict = screen().verdict_label;
+        EXPECT_EQ(verdict.visible ? verdict.caption : "(hidden)", words);
+    }
+    // The words go with their problem.
+    start(calculate_value);
+    play("Q right +1.5");
+    click_start();
+    EXPECT_FALSE(screen().verdict_label.visible);
+    EXPECT_EQ(screen().verdict_label.caption, "");
+}
+
 // The front end may sleep through ticks only when no Combat clock needs them.
 TEST_F(CombatGame, RunningClocksTakeEveryTick) {
     start(calculate_value);

@@ -422,3 +422,70 @@ TEST_F(OnePlayerGame, AMenuCommandDuringAGameAbandonsItWithoutARecord) {
 
 }  // namespace
 }  // namespace duo
+
+namespace duo {
+namespace {
+
+// The verdict label: the words a screen reader speaks for an answer, kept
+// until the next problem starts, and the end of the game after them.
+std::string said(const Label& verdict) { return verdict.visible ? verdict.caption : "(hidden)"; }
+
+TEST_F(OnePlayerGame, TheVerdictSaysTheAnswerAndItsPointsUntilTheNextProblem) {
+    const struct {
+        const char* name;
+        int game, way;
+        bool right;
+        std::string words;  // "{answer}": the problem's answer as the board shows it
+    } cases[] = {
+        {"a right number", 101, calculate_value, true, "Correct! 127 points."},
+        {"a wrong number", 101, calculate_value, false, "Incorrect. The answer is {answer}."},
+        {"a wrong number for the question mark", 101, figure_formula, false, "Incorrect. The answer is {answer}."},
+        {"a right formula", 203, choose_formula, true, "Correct! 127 points."},
+        {"a wrong formula", 203, choose_formula, false, "Incorrect. The answer is z = Maximum( |x|,|y| )."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        s.game_number = static_cast<std::int16_t>(c.game);
+        s.way_to_play = c.way;
+        start(s);
+        click_start();
+        run(3.0);
+        EXPECT_EQ(said(screen().verdict_label), "(hidden)");
+        if (c.way == choose_formula) {
+            int right = 0;
+            for (int k = 0; k < 5; ++k)
+                if (screen().function_choice_label[k].caption == board().state.correct_formula_text) right = k;
+            click_choice(c.right ? right : (right + 1) % 5);
+        } else {
+            click_square(c.right ? right_square() : wrong_square());
+        }
+        std::string words = c.words;
+        if (const auto at = words.find("{answer}"); at != std::string::npos)
+            words.replace(at, 8, std::to_string(board().state.correct_answer));
+        EXPECT_EQ(said(screen().verdict_label), words);
+        run(3.0);  // the banner has gone; the words stay
+        EXPECT_FALSE(screen().correct_image.visible || screen().incorrect_image.visible);
+        EXPECT_EQ(said(screen().verdict_label), words);
+        click_start();
+        EXPECT_EQ(said(screen().verdict_label), "(hidden)");
+        EXPECT_EQ(screen().verdict_label.caption, "");
+    }
+}
+
+TEST_F(OnePlayerGame, TheEndOfTheGameFollowsTheLastVerdict) {
+    start(Settings{});
+    for (int p = 1; p <= 10; ++p) {
+        click_start();
+        run(1.0);
+        click_square(wrong_square());
+        run(0.1);
+    }
+    EXPECT_EQ(said(screen().verdict_label), "Incorrect. The answer is " +
+                                                  std::to_string(board().state.correct_answer) +
+                                                  ". Game over. Total score -200.");
+    EXPECT_EQ(screen().verdict_label.role, Role::status);
+}
+
+}  // namespace
+}  // namespace duo

@@ -32,6 +32,10 @@ QString role_name(QAccessible::Role r) {
         case QAccessible::CheckBox: return QStringLiteral("check box");
         case QAccessible::EditableText: return QStringLiteral("text box");
         case QAccessible::List: return QStringLiteral("list");
+        case QAccessible::Table: return QStringLiteral("table");
+        case QAccessible::Cell: return QStringLiteral("cell");
+        case QAccessible::RowHeader: return QStringLiteral("row header");
+        case QAccessible::Notification: return QStringLiteral("notice");
         default: return QStringLiteral("role %1").arg(int(r));
     }
 }
@@ -98,14 +102,17 @@ TEST_F(BoardForReader, TheWaitingBoard) {
         {"start_image", "button 'start' Press"},
         {"instruction_label", "text 'Click on the start button to begin.'"},
         {"game_level_label", "text 'Level 1'"},
-        {"correct_image", "picture 'Correct!'"},
-        {"incorrect_image", "picture 'Incorrect'"},
+        {"xyz_table", "table 'Values of x, y and z'"},
+        {"verdict_label", "notice ''"},
         {"Big_red_X_3", "picture 'red cross'"},
         {"skip_problem_command", "button 'Skip Problem' Press SetFocus"},
         {"solutions_label", "text 'SOLUTIONS'"},
         {"advanced_game_over_label", "text 'Game Over '"},
         // Decoration, and the caption its button says.
         {"start_label", "not in the tree"},
+        // The verdict label says what the banners show.
+        {"correct_image", "not in the tree"},
+        {"incorrect_image", "not in the tree"},
         {"start_background_panel", "not in the tree"},
         {"start_dark", "not in the tree"},
         {"status_bar_image", "not in the tree"},
@@ -139,10 +146,14 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
         window->sync();
         const Tree tree(window.get());
         const BoardScreen& b = screen();
+        // Calculate Value shows the first column of the table only.
+        const bool one_column = c.way == calculate_value;
         std::vector<std::pair<QString, QString>> rows = {
-            {"puzzle_square_3", "text '" + caption(b.puzzle_square[3]) + "'"},
-            {"puzzle_square_11", "text '" + caption(b.puzzle_square[11]) + "'"},
-            {"X_label", "text 'x ='"},
+            {"puzzle_square_0", "cell '" + caption(b.puzzle_square[0]) + "'"},
+            {"puzzle_square_3", one_column ? "not in the tree" : "cell '" + caption(b.puzzle_square[3]) + "'"},
+            {"puzzle_square_11", one_column ? "not in the tree" : "cell '" + caption(b.puzzle_square[11]) + "'"},
+            {"puzzle_square_8", "cell '" + caption(b.puzzle_square[8]) + "'"},
+            {"X_label", "row header 'x ='"},
             {"start_image", "button 'start' Press"},
             {"puzzle_square_background_3", "not in the tree"},
         };
@@ -150,7 +161,8 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
             for (int k = 0; k < 5; ++k) {
                 const QString formula = caption(b.function_choice_label[k]);
                 rows.push_back({QStringLiteral("function_choice_command_%1").arg(k), "check box '" + formula + "' Toggle SetFocus"});
-                rows.push_back({QStringLiteral("function_choice_label_%1").arg(k), "text '" + formula + "'"});
+                // The check box says the formula: its label is not read again.
+                rows.push_back({QStringLiteral("function_choice_label_%1").arg(k), "not in the tree"});
             }
         } else {
             for (int j = 24; j <= 28; ++j)
@@ -158,9 +170,10 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
             rows.push_back({"Q_label", "text '?'"});
             rows.push_back({"equal_sign_label", "text '='"});
         }
+        if (one_column) rows.push_back({"puzzle_square_16", "cell 'unknown'"});
         if (c.way == figure_formula) {
             const int q = app.board()->state.question_column;
-            rows.push_back({QStringLiteral("puzzle_square_%1").arg(q + 15), "text '?'"});
+            rows.push_back({QStringLiteral("puzzle_square_%1").arg(q + 15), "cell 'unknown'"});
         }
         if (c.combat) {
             rows.push_back({"q_player_label", "text 'Q Player'"});
@@ -186,6 +199,224 @@ TEST_F(BoardForReader, StartAndAnswerThroughThePressAction) {
     press(QStringLiteral("puzzle_square_%1").arg(right).toLatin1().constData());
     EXPECT_TRUE(screen().correct_image.visible);
     EXPECT_FALSE(reader("correct_image")->state().invisible);
+}
+
+// The names of what a screen reader meets on the board, in order: the
+// window's children that show, and a table's name with its size.
+std::vector<std::string> reading_order(QWidget* window) {
+    std::vector<std::string> out;
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("client_area"));
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface* child = surface->child(i);
+        if (child->state().invisible) continue;
+        std::string line = child->object()->objectName().toStdString();
+        if (QAccessibleTableInterface* t = child->tableInterface())
+            line += " " + std::to_string(t->rowCount()) + "x" + std::to_string(t->columnCount());
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Where an element of the board is on the screen, from its designed place.
+QRect on_screen(QWidget* window, int left, int top, int width, int height) {
+    return QRect(window->findChild<QWidget*>("client_area")->mapToGlobal(QPoint(left, top)), QSize(width, height));
+}
+
+TEST_F(BoardForReader, TheTableIsReadByRowAndColumnWithItsRowHeaders) {
+    struct Case {
+        const char* name;
+        int game, way;
+        int columns;
+    };
+    const Case cases[] = {
+        {"calculate_value", 101, calculate_value, 1},  // the question's column only
+        {"choose_formula", 210, choose_formula, 8},
+        {"figure_formula", 222, figure_formula, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(c.game, c.way, false);
+        press("start_image");
+        app.tick(100);
+        window->sync();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->findChild<QObject*>("xyz_table"));
+        ASSERT_NE(table, nullptr);
+        QAccessibleTableInterface* t = table->tableInterface();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->text(QAccessible::Name), "Values of x, y and z");
+        EXPECT_EQ(t->rowCount(), 3);
+        ASSERT_EQ(t->columnCount(), c.columns);
+        // Row by row, as the board shows it: "?" is read as a word.
+        const BoardScreen& b = screen();
+        QString expected, read;
+        for (int r = 0; r < 3; ++r) {
+            expected += QString("xyz"[r]) + " =:";
+            read += t->rowDescription(r) + ":";
+            for (int k = 0; k < c.columns; ++k) {
+                const QString shown = caption(b.puzzle_square[8 * r + k]);
+                expected += " " + (shown == "?" ? QStringLiteral("unknown") : shown);
+                QAccessibleInterface* cell = t->cellAt(r, k);
+                ASSERT_NE(cell, nullptr);
+                read += " " + cell->text(QAccessible::Name);
+                // A cell knows its place, its row's header and its table.
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                ASSERT_NE(place, nullptr);
+                EXPECT_EQ(std::make_pair(place->rowIndex(), place->columnIndex()), std::make_pair(r, k));
+                ASSERT_EQ(place->rowHeaderCells().size(), 1);
+                EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), t->rowDescription(r));
+                EXPECT_EQ(place->table(), table);
+                EXPECT_EQ(cell->parent(), table);
+                EXPECT_EQ(cell->role(), QAccessible::Cell);
+            }
+            read += r < 2 ? "|" : "";
+            expected += r < 2 ? "|" : "";
+        }
+        EXPECT_EQ(read, expected);
+        const int unknown_column = c.way == calculate_value ? 0 : c.way == figure_formula ? app.board()->state.question_column - 1 : -1;
+        for (int k = 0; k < c.columns; ++k)
+            EXPECT_EQ(t->cellAt(2, k)->text(QAccessible::Name) == "unknown", k == unknown_column) << k;
+        // The table covers its squares, from the first row header to the last square.
+        const Label& last = b.puzzle_square[8 * 2 + (c.columns - 1)];
+        EXPECT_EQ(table->rect(), on_screen(window.get(), b.X_label.left, b.X_label.top,
+                                           last.left + last.width - b.X_label.left,
+                                           last.top + last.height - b.X_label.top));
+    }
+}
+
+TEST_F(BoardForReader, EachElementSaysItsOwnPlaceAndSize) {
+    load(101, calculate_value, false);
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    const BoardScreen& b = screen();
+    const std::pair<const char*, const Element*> rows[] = {
+        {"puzzle_square_24", &b.puzzle_square[24]},  // a centred number, with room to overflow
+        {"puzzle_square_8", &b.puzzle_square[8]},
+        {"instruction_label", &b.instruction_label},
+        {"formula_label", &b.formula_label},  // wider than the board: what shows of it
+        {"Problem_number_label", &b.Problem_number_label},
+        {"verdict_label", &b.verdict_label},
+    };
+    const QRect board = on_screen(window.get(), 0, 0, b.window.width, b.window.height);
+    for (const auto& [name, e] : rows)
+        EXPECT_EQ(reader(name)->rect(), on_screen(window.get(), e->left, e->top, e->width, e->height) & board) << name;
+    EXPECT_EQ(reader("puzzle_square_24")->rect().size(), QSize(35, 23));
+    EXPECT_EQ(reader("formula_label")->rect().width(), b.window.width - b.formula_label.left);
+}
+
+// The verdict label lies over the formula choices, and every click goes
+// through it to them.
+TEST_F(BoardForReader, TheVerdictLabelTakesNoClicks) {
+    load(210, choose_formula, false);
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    QWidget* surface = window->findChild<QWidget*>("client_area");
+    QWidget* verdict = window->findChild<QWidget*>("verdict_label");
+    int covered = 0;
+    for (int k = 0; k < 5; ++k) {
+        QWidget* box = window->findChild<QWidget*>(QStringLiteral("function_choice_command_%1").arg(k));
+        const QPoint centre = box->geometry().center();
+        covered += verdict->geometry().contains(centre);
+        EXPECT_EQ(surface->childAt(centre), box) << k;
+    }
+    EXPECT_GT(covered, 0);
+}
+
+// The events a screen reader hears for the verdict label, each with the
+// identity it names ("#1" for the first met).
+std::vector<std::string>* heard = nullptr;
+void listen(QAccessibleEvent* e) {
+    static std::map<QAccessible::Id, int> ids;
+    if (!heard || !e->object() || e->object()->objectName() != "verdict_label") return;
+    const std::map<QAccessible::Event, const char*> kinds = {
+        {QAccessible::NameChanged, "name"},  {QAccessible::ObjectShow, "shows"},
+        {QAccessible::ObjectHide, "hides"},  {QAccessible::ObjectDestroyed, "gone"},
+        {QAccessible::ObjectCreated, "new"},
+    };
+    const auto kind = kinds.find(e->type());
+    if (kind == kinds.end()) return;
+    if (heard->empty()) ids.clear();
+    QAccessibleInterface* reader = e->accessibleInterface();
+    const int id = ids.emplace(QAccessible::uniqueId(reader), static_cast<int>(ids.size()) + 1).first->second;
+    heard->push_back("#" + std::to_string(id) + " " + kind->second + " '" +
+                     reader->text(QAccessible::Name).toStdString() + "'");
+}
+
+// Run by tests/tools/accessibility_session.sh, where an accessibility bus listens.
+using LiveReader = BoardForReader;
+
+TEST_F(LiveReader, TheVerdictIsAnnouncedAndStaysReadable) {
+    load(101, calculate_value, false);
+    std::vector<std::string> events;
+    heard = &events;
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(listen);
+    // Qt sends no event at all until a screen reader's bus is there.
+    for (int i = 0; i < 50 && !QAccessible::isActive(); ++i) QTest::qWait(100);
+    ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run me by tests/tools/accessibility_session.sh";
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    int wrong = 0;
+    for (int j = 24; j <= 28 && !wrong; ++j)
+        if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
+    press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+    // The words, then a new identity that tools read afresh, which shows.
+    const std::string words = "'Incorrect. The answer is " + std::to_string(app.board()->state.correct_answer) + ".'";
+    EXPECT_EQ(events, (std::vector<std::string>{"#1 name " + words, "#1 gone " + words, "#2 new " + words,
+                                                "#2 shows " + words}));
+    // The banner goes; the words stay, and nothing more is said.
+    for (int i = 0; i < 30; ++i) app.tick(100);
+    window->sync();
+    EXPECT_FALSE(screen().incorrect_image.visible);
+    EXPECT_EQ("'" + reader("verdict_label")->text(QAccessible::Name).toStdString() + "'", words);
+    EXPECT_EQ(reader("verdict_label")->role(), QAccessible::Notification);
+    EXPECT_FALSE(reader("verdict_label")->state().invisible);
+    EXPECT_EQ(events.size(), 4u);
+    // The next problem takes them away without a word.
+    events.clear();
+    press("start_image");
+    EXPECT_EQ(events, (std::vector<std::string>{"#1 name ''", "#1 gone ''", "#2 new ''", "#2 hides ''"}));
+    QAccessible::installUpdateHandler(before);
+    heard = nullptr;
+}
+
+TEST_F(BoardForReader, AWholeProblemInReadingOrder) {
+    app.settings.first_intro_pending = true;  // the first problem explains itself
+    load(101, calculate_value, false);
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    EXPECT_EQ(reading_order(window.get()),
+              (std::vector<std::string>{"instruction_label", "initial_instructions_textbox_0", "formula_label", "xyz_table 3x1", "Q_label",
+                                        "equal_sign_label", "puzzle_square_24", "puzzle_square_25", "puzzle_square_26",
+                                        "puzzle_square_27", "puzzle_square_28", "game_level_label",
+                                        "Problem_number_label", "time_bonus", "score_label"}));
+    int wrong = 0;
+    for (int j = 24; j <= 28 && !wrong; ++j)
+        if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
+    press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+    for (int i = 0; i < 30; ++i) app.tick(100);
+    window->sync();
+    // The wrong square with its cross and the right one stay; the worked
+    // solution follows the Next Problem button.
+    std::vector<std::string> expected = {"instruction_label", "formula_label", "xyz_table 3x1", "Q_label",
+                                         "equal_sign_label"};
+    const std::string right = std::to_string(app.board()->state.correct_answer);
+    for (int j = 24; j <= 28; ++j) {
+        if (j == wrong) expected.push_back("puzzle_square_" + std::to_string(j));
+        if (j == wrong) expected.push_back("Big_red_X_" + std::to_string(j - 23));
+        if (screen().puzzle_square[j].caption == right) expected.push_back("puzzle_square_" + std::to_string(j));
+    }
+    expected.insert(expected.end(), {"verdict_label", "start_image"});
+    int lines = 0;
+    for (const Label& line : screen().correct_step_label) lines += line.visible;
+    ASSERT_GT(lines, 0);
+    for (int k = 0; k < lines; ++k) expected.push_back("correct_step_label_" + std::to_string(k));
+    expected.insert(expected.end(), {"game_level_label", "Problem_number_label", "average_score_label", "time_bonus",
+                                     "score_label"});
+    EXPECT_EQ(reading_order(window.get()), expected);
 }
 
 struct ScreensForReader : ::testing::Test {

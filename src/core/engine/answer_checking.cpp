@@ -6,6 +6,7 @@
 #include "engine/board.h"
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -81,6 +82,7 @@ void Board::puzzle_square_click(int i) {
         for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = Pointer::no_drop;
         if (!settings.combat_game) b.total_game_score_label.visible = true;
         combat_answer_right();
+        if (!settings.combat_game) say_verdict(*this, verdict::right(problem_points()));
         state.awaiting_answer = false;
         b.correct_image.visible = true;
         b.instruction_label.transparent = true;
@@ -98,6 +100,7 @@ void Board::puzzle_square_click(int i) {
     cross.visible = true;
     cross.to_front();
     if (settings.combat_game) return;
+    say_verdict(*this, verdict::wrong(verdict::answer(*this)));
     b.X_label.visible = false;
     b.Y_label.visible = false;
     if (settings.way_to_play == figure_formula) b.formula_label.visible = false;
@@ -151,6 +154,7 @@ void Board::function_choice_click(int c) {
         b.initial_instructions_textbox[1].visible = false;
         if (!settings.combat_game) b.total_game_score_label.visible = true;
         combat_answer_right();
+        if (!settings.combat_game) say_verdict(*this, verdict::right(problem_points()));
         for (int k = 1; k <= 4; ++k) {
             b.function_choice_label[k].visible = false;
             b.function_choice_command[k].visible = false;
@@ -177,6 +181,7 @@ void Board::function_choice_click(int c) {
     combat_answer_wrong(-1);
     mark_wrong_answer();
     if (settings.combat_game) return;
+    say_verdict(*this, verdict::wrong(verdict::answer(*this)));
     for (int k = 1; k <= 4; ++k) {
         b.function_choice_label[k].visible = false;
         b.function_choice_command[k].visible = false;

@@ -1,6 +1,7 @@
 #include "engine/board.h"
 
 #include "engine/menu_bar.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -91,6 +92,7 @@ void Board::load() {
     b.formula_label.align = lay.formula_align;
     b.correct_image.top = combat ? lay.correct_top_combat : lay.correct_top;
     b.incorrect_image.top = combat ? lay.incorrect_top_combat : lay.incorrect_top;
+    b.verdict_label.top = b.incorrect_image.top;
     for (int i = 0; i < 5; ++i) b.big_red_x[i].top = lay.answer_top - 4;
     // 13. Status bar.
     b.total_game_score_label.visible = false;
@@ -193,8 +195,18 @@ void Board::for_each_element(ElementVisitor& v) {
     // The start button is read out by its caption, a formula check box by
     // the formula beside it.
     screen.start_image.description = screen.start_label.caption;
-    for (int k = 0; k < 5; ++k)
+    // A formula that its check box says is not read again beside it; one
+    // whose box has gone (the right formula, shown after the answer) is.
+    for (int k = 0; k < 5; ++k) {
         screen.function_choice_command[k].description = screen.function_choice_label[k].caption;
+        screen.function_choice_label[k].role =
+            screen.function_choice_command[k].visible ? Role::decoration : Role::automatic;
+    }
+    // The square the problem asks for is read as a word, not as "?".
+    for (int i = 0; i < 24; ++i) {
+        Label& square = screen.puzzle_square[i];
+        square.description = square.caption == "?" ? unknown_word : "";
+    }
     screen.each(VisitEach<ElementVisitor>{v});
 }
 

@@ -48,12 +48,15 @@ public:
     bool timers_wanted(int interval_ms) const override;
     int quiet_ticks(int interval_ms) const override;
     void handle(const Event& event) override;
+    const ReadingOrder* reading_order() const override { return &screen.reading; }
 
     bool start_button_visible() const;
     void show_start_button(const std::string& caption);
     // Frames the answer square that shows the right answer and hides the
     // other answer squares but `clicked`; offers the next problem.
     void reveal_answer(int clicked);
+    // The points the running problem is worth as it stands.
+    int problem_points() const;
 
 private:
     void load();

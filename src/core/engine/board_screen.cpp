@@ -38,6 +38,52 @@ Picture picture(const char* n, const char* image, int width, int height, bool vi
 constexpr int column_left(int k) { return 125 + 64 * (k - 1); }
 constexpr std::array<int, 5> answer_left = {269, 334, 401, 467, 537};
 
+std::string indexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
+
+ReadingOrder reading_order() {
+    ReadingOrder order;
+    auto add = [&order](std::initializer_list<const char*> names) {
+        for (const char* n : names) order.names.emplace_back(n);
+    };
+    // 1. The question.
+    add({"instruction_label", "q_combat_instructions_label", "p_combat_instructions_label"});
+    for (int i = 0; i < 3; ++i) order.names.push_back(indexed("initial_instructions_textbox", i));
+    add({"formula_label"});
+    // 2. The table: x, y and z over the eight columns.
+    ElementTable table;
+    table.name = "xyz_table";
+    table.description = "Values of x, y and z";
+    table.row_headers = {"X_label", "Y_label", "z_label"};
+    for (int row = 0; row < 3; ++row) {
+        table.rows.emplace_back();
+        for (int column = 0; column < 8; ++column)
+            table.rows.back().push_back(indexed("puzzle_square", 8 * row + column));
+    }
+    order.names.push_back(table.name);
+    order.tables.push_back(std::move(table));
+    // 3. The answer choices, each cross after the square it marks, and the
+    // verdict on them.
+    add({"Q_label", "equal_sign_label"});
+    for (int j = 24; j <= 28; ++j) {
+        order.names.push_back(indexed("puzzle_square", j));
+        order.names.push_back(indexed("Big_red_X", j - 23));
+    }
+    for (int k = 0; k < 5; ++k) {
+        order.names.push_back(indexed("function_choice_command", k));
+        order.names.push_back(indexed("function_choice_label", k));
+    }
+    add({"combat_answer_explanation", "verdict_label"});
+    // 4. The start button, and Combat's skip button.
+    add({"start_image", "skip_problem_command"});
+    // The end of the game on the chalk board.
+    add({"solutions_label", "advanced_well_done_label", "advanced_game_over_label"});
+    // 5. The worked solution, the players and the score line.
+    for (int i = 0; i < 6; ++i) order.names.push_back(indexed("correct_step_label", i));
+    add({"q_player_label", "q_player_score_label", "p_player_label", "p_player_score_label", "game_level_label",
+         "Problem_number_label", "average_score_label", "time_bonus", "score_label", "total_game_score_label"});
+    return order;
+}
+
 }  // namespace
 
 BoardScreen::BoardScreen() {
@@ -270,6 +316,9 @@ BoardScreen::BoardScreen() {
     incorrect_image = picture("incorrect_image", "incorrect", 250, 36, false);
     incorrect_image.left = 196;
     incorrect_image.description = "Incorrect";
+    // The verdict label says in words what the banners show.
+    correct_image.role = Role::decoration;
+    incorrect_image.role = Role::decoration;
 
     for (int i = 0; i < 3; ++i) {
         TextBox& t = initial_instructions_textbox[i];
@@ -315,6 +364,16 @@ BoardScreen::BoardScreen() {
     happy_face.move(410, 92);
 
     hand_icon_image = picture("hand_icon_image", "hand_pointer", 32, 32, false);
+
+    // Read, not drawn: it lies where the banners show, which the load step
+    // places for the way to play.
+    verdict_label = text_label("verdict_label", "", black, 9.75, false);
+    verdict_label.role = Role::status;
+    verdict_label.left = correct_image.left;
+    verdict_label.width = correct_image.width;
+    verdict_label.height = incorrect_image.height;
+    verdict_label.visible = false;  // until there is a verdict
+    reading = reading_order();
 
     Timer1.interval = 100;
     Timer1.enabled = true;

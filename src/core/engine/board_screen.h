@@ -68,6 +68,14 @@ struct BoardScreen {
 
     Timer Timer1, Timer2;
 
+    // What the last answer, time-out or end of game came to, in words for a
+    // screen reader (see verdicts.h); empty from the start of each problem.
+    Label verdict_label;
+    // The board as a screen reader reads it: the question, the x/y/z table,
+    // the answer choices, the verdict, the start button, the worked solution
+    // and the score line.
+    ReadingOrder reading;
+
     Picture& Big_red_X(int i) { return big_red_x.at(i - 1); }  // i = 1..5
     const Picture& Big_red_X(int i) const { return big_red_x.at(i - 1); }
 
@@ -104,6 +112,7 @@ struct BoardScreen {
         f(advanced_game_over);
         f(advanced_well_done_label); f(advanced_game_over_label); f(happy_face);
         f(hand_icon_image);
+        f(verdict_label);
     }
 };
 

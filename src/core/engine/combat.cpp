@@ -7,6 +7,7 @@
 
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -95,6 +96,7 @@ void buzz_in(Board& board, Side side) {
     g.second_chance_open = false;
     set_buzzers(b, false);
     ++g.combat_tries;
+    say_verdict(board, verdict::buzz_in(me.name, g.combat_tries > 1));
     me.buzzed = true;
     g.answer_start_time = board.platform.monotonic_seconds();
     g.answer_elapsed = 0;
@@ -126,6 +128,7 @@ void lose_point(Board& board, Side side, int clicked, bool timed_out) {
     x.buzzed = false;
     x.border.visible = false;
     write_points(x, -1);
+    say_verdict(board, verdict::lost_point(x.name, timed_out, y.name, verdict::answer(board), g.combat_tries == 1));
     set_answers_open(b, false);
     set_labels_back(x, locked_out_grey);
     b.skip_problem_command.visible = false;
@@ -198,6 +201,7 @@ void Board::combat_answer_right() {
     if (!side) return;
     Player me = player(*this, *side);
     write_points(me, +1);
+    say_verdict(*this, verdict::combat_right(me.name, state.combat_tries > 1, state.q_score, state.p_score));
     me.buzzed = false;
 }
 
@@ -230,6 +234,7 @@ bool Board::combat_steal_clock() {
     offer_next_problem(*this);
     reveal_right_answer(*this, -1, true);
     show_worked_steps(settings, g, b);
+    say_verdict(*this, verdict::steal_time_up(verdict::answer(*this)));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/catalogue.h"
 #include "engine/formula_texts.h"
 #include "engine/sounds.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -510,6 +511,8 @@ void Board::start_image_click() {
         requests.reload_board(true);
         return;
     }
+    // The last verdict goes with its problem.
+    clear_verdict(*this);
     // 2., 3.
     clear_board(*this);
     count_problem(*this);

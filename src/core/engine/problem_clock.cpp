@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "engine/sounds.h"
+#include "engine/verdicts.h"
 
 namespace duo {
 
@@ -82,8 +83,7 @@ void Board::end_problem(double t) {
     state.time_used = saturating_add(static_cast<std::int16_t>(state.time_used),
                                      static_cast<int>(std::floor(t)));
     if (!settings.combat_game) {
-        const int score = state.bonus_frozen ? state.problem_score : 100 + state.time_bonus_points;
-        state.total_score = saturating_add(state.total_score, score);
+        state.total_score = saturating_add(state.total_score, problem_points());
         b.total_game_score_label.caption = "Total Score " + space_signed(state.total_score);
     }
     if (settings.game_option == ten_problem_game && state.problem_count > 0) {
@@ -101,6 +101,10 @@ void Board::end_problem(double t) {
     show_start_button("Next Problem");
     b.X_label.visible = false;
     b.Y_label.visible = false;
+}
+
+int Board::problem_points() const {
+    return state.bonus_frozen ? state.problem_score : 100 + state.time_bonus_points;
 }
 
 void Board::game_over() {
@@ -126,6 +130,14 @@ void Board::game_over() {
     if (combat)
         b.advanced_well_done_label.caption =
             std::string("Well Done, ") + (state.p_score < state.q_score ? "Player Q" : "Player P") + "!!! ";
+    // The verdict on the last answer stays, and the end follows it.
+    if (combat) {
+        const bool q_won = state.p_score < state.q_score;
+        say_verdict(*this, verdict::winner(q_won ? "Q" : "P", q_won ? state.q_score : state.p_score,
+                                           q_won ? state.p_score : state.q_score), true);
+    } else {
+        say_verdict(*this, verdict::game_over(state.total_score), true);
+    }
     // 4.
     b.correct_image.visible = false;
     b.formula_label.visible = false;

@@ -2,6 +2,7 @@
 // problem, the right answer and its worked solution are shown at once, and
 // nobody's points change.
 #include "engine/combat.h"
+#include "engine/verdicts.h"
 #include "engine/worked_steps.h"
 
 namespace duo {
@@ -27,6 +28,7 @@ void Board::skip_problem_click() {
     offer_next_problem(*this);
     reveal_right_answer(*this, -1, false);
     show_worked_steps(settings, state, b);
+    say_verdict(*this, verdict::skipped(verdict::answer(*this)));
 }
 
 }  // namespace duo

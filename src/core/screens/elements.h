@@ -33,8 +33,11 @@ enum class Align { left, center, right };
 // description, and decoration when it has none. `button`: it takes clicks and
 // is named by its description or caption. `decoration`: not read at all (a
 // frame, a panel, or a caption that its button already says); the elements a
-// decoration panel holds are read in its place.
-enum class Role { automatic, button, decoration };
+// decoration panel holds are read in its place. `status`: a label that is
+// not drawn and takes no clicks; it says in words, for a screen reader, what
+// the pictures and colours around it show, and each new caption of it is
+// announced as it comes.
+enum class Role { automatic, button, decoration, status };
 
 // What every element has. `name` and `index` identify it (index -1 for a
 // single element, 0.. for a member of an element array); `parent` names the
@@ -233,6 +236,27 @@ struct ElementVisitor {
     virtual void visit(ListBox&) = 0;
     virtual void visit(Chart&) {}
     virtual void visit(DataTable&) {}
+};
+
+// Elements of a screen that a screen reader reads as one table, moving
+// through it by row and by column. Each row has a header element; names are
+// object names ("puzzle_square_8"). Rows and columns whose elements are all
+// hidden are left out of the table while they are.
+struct ElementTable {
+    std::string name;         // the table's own object name
+    std::string description;  // what the table holds, read as its name
+    std::vector<std::string> row_headers;
+    std::vector<std::vector<std::string>> rows;  // the cells, row by row
+    friend bool operator==(const ElementTable&, const ElementTable&) = default;
+};
+
+// The order in which a screen reader meets a screen's elements, which need
+// not be the order they are stacked in: object names of elements and names
+// of tables. The elements not named follow, back to front.
+struct ReadingOrder {
+    std::vector<std::string> names;
+    std::vector<ElementTable> tables;
+    friend bool operator==(const ReadingOrder&, const ReadingOrder&) = default;
 };
 
 }  // namespace duo

@@ -84,6 +84,8 @@ public:
     // the next one, so that a waiting screen costs almost nothing.
     virtual int quiet_ticks(int /*interval_ms*/) const { return 0; }
     virtual void handle(const Event&) = 0;
+    // The order a screen reader reads the elements in; none: back to front.
+    virtual const ReadingOrder* reading_order() const { return nullptr; }
 };
 
 }  // namespace duo
