@@ -15,6 +15,6 @@ for i in "${!layers[@]}"; do
 done
 for d in "$core"/*/; do
   name=$(basename "$d")
-  printf '%s\n' "${layers[@]}" | grep -qx "$name" || { echo "folder $name is in no layer"; status=1; }
+  printf '%s\n' "${layers[@]}" | grep -x "$name" >/dev/null || { echo "folder $name is in no layer"; status=1; }
 done
 exit $status
