@@ -82,6 +82,10 @@ void hide_player_labels(BoardScreen& b) {
         l->visible = false;
 }
 
+std::string steal_instruction(const Player& thief) {
+    return std::string("Player ") + thief.name + " may steal: press the \"" + thief.name + "\" key.";
+}
+
 std::string time_left(const GameState& g) { return "Time Left " + plain(g.answer_time_limit - g.answer_elapsed); }
 
 void buzz_in(Board& board, Side side) {
@@ -138,6 +142,9 @@ void lose_point(Board& board, Side side, int clicked, bool timed_out) {
         g.steal_elapsed = 0;
         set_labels_back(y, black);
         set_buzzers(b, true);
+        // The line names the player who may answer now, not the one who missed.
+        // After a time-out the "Sorry" line stays: it names the player it is about.
+        if (!timed_out) b.instruction_label.caption = steal_instruction(y);
         return;
     }
     // Both have failed: the problem is closed.

@@ -499,6 +499,12 @@ void Board::start_image_click() {
         timer1_tick();
         if (screen.advanced_game_over.visible) return;
     }
+    // A press in the first second of a Combat game-over board was meant for
+    // the button as it was before the win ("Next Problem"): it does not
+    // wipe the winner off the board.
+    if (settings.combat_game && screen.advanced_game_over.visible &&
+        platform.monotonic_seconds() - state.game_over_time < 1.0)
+        return;
     // 1.
     screen.correct_image.visible = false;
     screen.incorrect_image.visible = false;

@@ -80,6 +80,9 @@ struct Label : Element {
     Align align = Align::left;
     bool auto_size = false;  // width and height follow the text
     bool word_wrap = false;
+    // The dark twin drawn a pixel beside a caption to shade it: part of that
+    // caption's look, and left out where a look draws captions plainly.
+    bool shadow = false;
     friend bool operator==(const Label&, const Label&) = default;
 };
 
@@ -161,6 +164,7 @@ struct MenuItem {
     bool checked = false;
     bool visible = true;
     std::vector<MenuItem> children;
+    std::string shortcut;  // the keys shown beside the caption ("Ctrl++"), empty for none
 
     std::string object_name() const {
         return index < 0 ? name : name + "_" + std::to_string(index);
