@@ -357,3 +357,57 @@ TEST_F(ContrastRun, EveryTextOnEveryScreenInBothLooks) {
 
 }  // namespace
 }  // namespace duo
+
+namespace duo {
+namespace {
+
+// The x and y rows and a ruled-out formula carry a sign besides their colour.
+TEST_F(ContrastRun, ColourIsNeverTheOnlySign) {
+    platform.fallback_random = 0.37;
+    start(ScreenId::board);
+    const BoardScreen& b = board().screen;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(b.puzzle_square[i].bar, Edge::top) << i;
+        EXPECT_EQ(b.puzzle_square[i + 8].bar, Edge::bottom) << i;
+        EXPECT_EQ(b.puzzle_square[i + 16].bar, Edge::none) << i;
+    }
+    auto choose = [&](int c) {
+        Event e;
+        e.element = "function_choice_command";
+        e.index = c;
+        e.checked = true;
+        app->dispatch(e);
+    };
+    auto wrong_choice = [&] {
+        for (int c = 0; c < 5; ++c)
+            if (board().screen.function_choice_label[c].caption != board().state.correct_formula_text) return c;
+        return 0;
+    };
+    auto struck = [&] {
+        std::string out;
+        for (const Label& l : board().screen.function_choice_label) out += l.struck ? 'X' : '.';
+        return out;
+    };
+    // One player: the wrong choice stays in the first place, ruled out.
+    new_game(choose_formula, false);
+    EXPECT_EQ(struck(), ".....");
+    choose(wrong_choice());
+    EXPECT_EQ(struck(), "X....");
+    tick_and_look(3);  // the right formula takes its place
+    EXPECT_EQ(struck(), ".....");
+    // Combat: the ruled-out choice stays in its place for the stealing player.
+    new_game(choose_formula, true);
+    key('q');
+    const int c = wrong_choice();
+    choose(c);
+    std::string want(5, '.');
+    want[c] = 'X';
+    EXPECT_EQ(struck(), want);
+    click(Slot::main, "skip_problem_command");
+    tick_and_look(0.5);
+    click(Slot::main, "start_image");
+    EXPECT_EQ(struck(), ".....");
+}
+
+}  // namespace
+}  // namespace duo

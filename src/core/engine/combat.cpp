@@ -58,6 +58,7 @@ void reveal_right_answer(Board& board, int clicked, bool explain) {
     Label& first = b.function_choice_label[0];
     first.caption = board.state.correct_formula_text;
     first.fore = red;
+    first.struck = false;
     b.function_choice_command[0].visible = false;
     for (int k = 1; k <= 4; ++k) {
         b.function_choice_label[k].visible = false;

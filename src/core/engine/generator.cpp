@@ -431,6 +431,7 @@ void lay_out_choose_formula(Board& board, int family) {
         if (!s.combat_game) box.enabled = true;
         b.function_choice_label[k].visible = true;
         b.function_choice_label[k].fore = red;
+        b.function_choice_label[k].struck = false;
     }
     // The menus keep Choose Formula to level 2 and up, where the range holds
     // at least five formulas; a game restored from elsewhere still gets five
