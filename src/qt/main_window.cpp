@@ -117,6 +117,14 @@ void MainWindow::size_for_zoom() {
     sized_once_ = true;
     const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     resize(client.width(), client.height() + menu);
+    // A window that grew past the screen's edge comes back onto it.
+    if (const QScreen* s = screen(); s && isVisible()) {
+        const QRect room = s->availableGeometry();
+        const QRect outer = frameGeometry();
+        const int left = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1));
+        const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1));
+        if (left != outer.left() || top != outer.top()) move(left, top);
+    }
 }
 
 void MainWindow::view_changed() {

@@ -39,8 +39,13 @@ void ZoomFrame::place() {
     // never less than the designed size.
     const double by_width = double(width()) / design_.width(), by_height = double(height()) / design_.height();
     factor_ = std::max(1.0, std::min(by_width, by_height));
-    // Two percent of a pixel is rounding, not a zoom: the designed size stays exact.
-    if (std::abs(factor_ - std::round(factor_ * 100) / 100) < 1e-9) factor_ = std::round(factor_ * 100) / 100;
+    // Less than a pixel from a whole percent is rounding, not a zoom: a
+    // window sized for 150 % draws at 150 % exactly.
+    const double percent = std::round(factor_ * 100) / 100;
+    const QSize at_percent = size_at(percent);
+    if (std::abs(factor_ - percent) * std::max(design_.width(), design_.height()) < 1.0 &&
+        at_percent.width() <= width() && at_percent.height() <= height() && percent >= 1.0)
+        factor_ = percent;
     const QSize s = size_at(factor_);
     surface_->setGeometry(std::max(0, (width() - s.width()) / 2), std::max(0, (height() - s.height()) / 2), s.width(),
                           s.height());
@@ -53,6 +58,8 @@ FocusRing::FocusRing(QWidget* parent, QWidget* surface) : QWidget(parent), surfa
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    // The surface moves inside a grown window, its controls with it.
+    surface_->installEventFilter(this);
 }
 
 void FocusRing::set_zoom(double zoom) {
@@ -70,7 +77,7 @@ void FocusRing::follow(QWidget* now) {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == target_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+    if ((watched == target_ || watched == surface_) && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
                                e->type() == QEvent::Show || e->type() == QEvent::Hide))
         place();
     return false;

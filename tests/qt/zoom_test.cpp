@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "engine/board.h"
@@ -155,6 +156,10 @@ TEST_F(Zoomed, TabVisitsStartThenAnswersThenFormulaBoxesInsideARing) {
     const QPoint outer = ring.geometry().topLeft() + QPoint(1, ring.height() / 2);
     EXPECT_EQ(shot.pixelColor(outer), QColor(0, 0, 0));
     EXPECT_EQ(shot.pixelColor(outer + QPoint(2, 0)), QColor(255, 255, 255));
+    // In a window wider than the board, the ring stays around the square.
+    resize_client(QSize(1000, 404));
+    EXPECT_EQ(ring.geometry(), square.adjusted(-4, -4, 4, 4).translated(surface->pos()));
+    EXPECT_EQ(surface->pos(), QPoint((1000 - 632) / 2, 0));
     // The digit keys keep their meaning while a square has the focus.
     const int right = [&] {
         for (int n = 1; n <= 5; ++n)
@@ -205,6 +210,62 @@ TEST_F(Zoomed, ScreenshotsAt200PercentAndAtScreenScale2) {
                 {QStringLiteral("--gtest_filter=Zoomed.ScreenshotsAt200PercentAndAtScreenScale2")});
     ASSERT_TRUE(again.waitForFinished(60000));
     EXPECT_EQ(again.exitCode(), 0) << again.readAll().toStdString();
+}
+
+// Sign-in, the summary and the help window grow and take the high-contrast
+// look too; the spare margin is each screen's background as the look draws it.
+TEST(ZoomedScreens, SignInSummaryAndHelpInHighContrastAt150Percent) {
+    QTemporaryDir dir;
+    QtPlatform platform{dir.path().toStdString()};
+    SilentSound silent;
+    platform.set_sound(&silent);
+    App app(platform, ScreenId::sign_in);
+    app.settings.player_name = "Ann Lee";
+    for (int score : {100, 1234}) {
+        app.settings.game_score = static_cast<std::int16_t>(score);
+        app.store_game();
+    }
+    app.settings.high_contrast = true;
+    WindowSet windows(app);
+    struct Step {
+        const char* file;
+        std::function<void()> go;
+        Slot slot;
+    };
+    const Step steps[] = {
+        {"high_contrast_sign_in_150.png", [] {}, Slot::main},
+        {"high_contrast_summary_150.png", [&] {
+             app.show(ScreenId::summary);
+             app.tick(0);  // carries the request out
+         }, Slot::main},
+        {"high_contrast_help_150.png",
+         [&] {
+             Event scoring;
+             scoring.kind = Event::Kind::menu;
+             scoring.element = "Scoring_menu";
+             app.dispatch(scoring);
+         },
+         Slot::help},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.file);
+        step.go();
+        ASSERT_NE(app.screen(step.slot), nullptr);
+        windows.sync_all();
+        MainWindow* window = windows.window(step.slot);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const Window& designed = app.screen(step.slot)->window();
+        const QSize client = window->frame().size_at(1.5) + QSize(60, 0);
+        window->resize(client + window->size() - window->frame().size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->frame().size() == client; }, 2000));
+        EXPECT_DOUBLE_EQ(window->frame().factor(), 1.5);
+        const QImage shot = window->frame().grab().toImage();
+        const Rgb ground = ground_colour(Look::high_contrast, designed.back);
+        EXPECT_EQ(shot.pixelColor(client.width() - 3, client.height() / 2), QColor(ground.r, ground.g, ground.b));
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        ASSERT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/") + QString::fromLatin1(step.file)));
+    }
 }
 
 }  // namespace
