@@ -270,8 +270,13 @@ void set_back(QWidget* w, Rgb back, Rgb text) {
     w->setPalette(pal);
 }
 
-// The toolkit's controls in the colours of the look.
+// The toolkit's controls in the colours of the look; the standard look is
+// the toolkit's own palette.
 void set_control_colours(QWidget* w, Look look) {
+    if (look == Look::standard) {
+        w->setPalette(QPalette());
+        return;
+    }
     const ControlColours c = control_colours(look);
     QPalette pal = w->palette();
     for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})

@@ -83,8 +83,8 @@ const PictureLook* picture_look(std::string_view image) {
 }
 
 ControlColours control_colours(Look look) {
-    if (look == Look::standard) return {black, Rgb{239, 239, 239}, white, Rgb{48, 140, 198}, Rgb{160, 160, 160}};
-    return {white, black, black, yellow, white};
+    if (look == Look::standard) return {black, Rgb{239, 239, 239}, white, white, Rgb{48, 140, 198}, Rgb{160, 160, 160}};
+    return {white, black, black, black, yellow, white};
 }
 
 namespace {
@@ -140,8 +140,8 @@ std::optional<Rgb> ground_of(const Any& any, Look look) {
         std::optional<Rgb> operator()(const CheckBox* c) const { return ground_colour(look, c->back); }
         std::optional<Rgb> operator()(const Button*) const { return control_colours(look).ground; }
         std::optional<Rgb> operator()(const TextBox* t) const { return ground_colour(look, t->back); }
-        std::optional<Rgb> operator()(const LineEdit*) const { return control_colours(look).ground; }
-        std::optional<Rgb> operator()(const ListBox*) const { return control_colours(look).ground; }
+        std::optional<Rgb> operator()(const LineEdit*) const { return control_colours(look).field_ground; }
+        std::optional<Rgb> operator()(const ListBox*) const { return control_colours(look).field_ground; }
     } visitor{look};
     return std::visit(visitor, any);
 }
@@ -219,10 +219,10 @@ std::vector<TextOnGround> texts_on_grounds(Screen& screen, Look look) {
             if (!(*c)->caption.empty())
                 out.push_back({name, (*c)->caption, control.text, ground_colour(look, (*c)->back), pixels(Font{})});
         } else if (auto* const* le = std::get_if<LineEdit*>(&it.element)) {
-            out.push_back({name, (*le)->text, control.text, control.ground, pixels((*le)->font)});
+            out.push_back({name, (*le)->text, control.text, control.field_ground, pixels((*le)->font)});
         } else if (auto* const* lb = std::get_if<ListBox*>(&it.element)) {
             const ListBox& list = **lb;
-            out.push_back({name, "", control.text, control.ground, pixels(list.font)});
+            out.push_back({name, "", control.text, control.field_ground, pixels(list.font)});
             if (list.selected >= 0 && list.selected < static_cast<int>(list.entries.size()))
                 out.push_back({name + " (selected)", list.entries[list.selected], control.selected_text,
                                control.selected_ground, pixels(list.font)});

@@ -51,9 +51,9 @@ struct PictureLook {
 const PictureLook* picture_look(std::string_view image);
 
 // The colours of the toolkit's controls: buttons, text fields and lists,
-// and a list's selected entry.
+// and a list's selected entry. The standard look is the toolkit's own.
 struct ControlColours {
-    Rgb text, ground, selected_text, selected_ground, frame;
+    Rgb text, ground, field_ground, selected_text, selected_ground, frame;
 };
 ControlColours control_colours(Look look);
 
