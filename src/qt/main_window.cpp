@@ -65,11 +65,14 @@ MainWindow::MainWindow(App& app, Slot slot, ViewStore* store) : app_(app), slot_
     // The board keeps the keys unless a control takes them; a click on it
     // gives them back.
     surface_->setFocusPolicy(Qt::ClickFocus);
+    style_ = new ZoomStyle;
+    style_->setParent(qApp);
     frame_ = new ZoomFrame(this, surface_);
     ring_ = new FocusRing(frame_, surface_);
     frame_->on_factor_change = [this] { view_changed(); };
     setCentralWidget(frame_);
     renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
+    renderer_->use_style(style_);
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(100); });
     slow_timer_.setTimerType(Qt::CoarseTimer);
@@ -199,6 +202,7 @@ void MainWindow::sync() {
             child->deleteLater();
         }
         renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
+        renderer_->use_style(style_);
         menu_shown_ = MenuBar{};
         surface_->setFocus(Qt::OtherFocusReason);
     }
@@ -238,6 +242,7 @@ void MainWindow::sync() {
         const QSize grown = frame_->size() - QSize(w.width, w.height);
         move(std::max(0, w.left - grown.width() / 2), std::max(0, w.top - grown.height() / 2));
     }
+    style_->zoom = frame_->factor();
     renderer_->set_view(frame_->factor(), look());
     ring_->set_zoom(frame_->factor());
     renderer_->sync(screen);

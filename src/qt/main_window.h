@@ -64,6 +64,8 @@ private:
     QWidget* surface_;
     ZoomFrame* frame_;
     FocusRing* ring_;
+    // Lives as long as the application: widgets on their way out still draw with it.
+    ZoomStyle* style_;
     std::unique_ptr<Renderer> renderer_;
     int zoom_applied_ = 0;  // the settings' zoom the window last took its size from
     bool sized_once_ = false;

@@ -559,6 +559,7 @@ private:
             else
                 w = new W(parent);
             w->setObjectName(qstr(key));
+            if (r_.style_ && !std::is_base_of_v<ElementWidget, W>) r_.style_->apply(w);
             entry->name = e.name;
             entry->index = e.index;
             entry->widget = w;
@@ -611,6 +612,8 @@ private:
     // What every element has, then the element becomes the last one applied.
     template <class E>
     void finish(Entry& entry, QWidget* w, const E& e, const E& old) {
+        // The toolkit's controls lay out again at a new zoom.
+        if (!entry.fresh && redo(entry) && r_.style_ && !dynamic_cast<ElementWidget*>(w)) ZoomStyle::restyle(w);
         if (entry.fresh || old.visible != e.visible) w->setVisible(e.visible);
         if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));

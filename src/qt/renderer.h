@@ -20,6 +20,7 @@
 
 #include "screens/look.h"
 #include "screens/screen.h"
+#include "zoom.h"
 
 namespace duo {
 
@@ -40,6 +41,8 @@ public:
     // widget at the next sync.
     void set_view(double zoom, Look look);
     double zoom() const { return zoom_; }
+    // The style the toolkit's controls are drawn in (sizes that follow the zoom).
+    void use_style(ZoomStyle* style) { style_ = style; }
     Look look() const { return look_; }
 
 private:
@@ -68,6 +71,7 @@ private:
     double zoom_ = 1.0;
     Look look_ = Look::standard;
     int view_generation_ = 0;
+    ZoomStyle* style_ = nullptr;
 };
 
 // The font a centred text is drawn in: `designed`, or when the text is wider

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QAbstractScrollArea>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,40 @@ void ZoomFrame::place() {
     const QSize s = size_at(factor_);
     surface_->setGeometry(std::max(0, (width() - s.width()) / 2), std::max(0, (height() - s.height()) / 2), s.width(),
                           s.height());
+}
+
+int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_ButtonMargin:
+            return static_cast<int>(std::lround(base * zoom));
+        default: return base;
+    }
+}
+
+void ZoomStyle::apply(QWidget* w) {
+    w->setStyle(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) bar->setStyle(this);
+}
+
+void ZoomStyle::restyle(QWidget* w) {
+    auto changed = [](QWidget* x) {
+        QEvent e(QEvent::StyleChange);
+        QCoreApplication::sendEvent(x, &e);
+        x->updateGeometry();
+        x->update();
+    };
+    changed(w);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) changed(bar);
 }
 
 FocusRing::FocusRing(QWidget* parent, QWidget* surface) : QWidget(parent), surface_(surface) {

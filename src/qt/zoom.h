@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
 #include <functional>
 
@@ -33,6 +34,19 @@ private:
     QWidget* surface_;
     QSize design_{1, 1};
     double factor_ = 1.0;
+};
+
+// The toolkit's own style with the sizes it draws by itself (check box
+// indicators, scroll bars, button margins) scaled by the window's zoom.
+class ZoomStyle final : public QProxyStyle {
+public:
+    double zoom = 1.0;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    // Gives `w` (and its scroll bars) this style, or lays it out again after
+    // a change of zoom.
+    void apply(QWidget* w);
+    static void restyle(QWidget* w);
 };
 
 // A black ring and a white ring, each two pixels wide at 100 %, around the
