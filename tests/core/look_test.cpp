@@ -118,6 +118,22 @@ struct ContrastRun : testing::ShellFixture {
             if (board().screen.puzzle_square[j].caption == std::to_string(board().state.correct_answer)) return j;
         return 24;
     }
+    // An answer in the board's way to play: a square, or a formula's check box.
+    void answer(bool right) {
+        if (board().settings.way_to_play != choose_formula) return square(right ? right_square() : right_square() == 24 ? 25 : 24);
+        for (int c = 0; c < 5; ++c)
+            if ((board().screen.function_choice_label[c].caption == board().state.correct_formula_text) == right) {
+                choose(c);
+                return;
+            }
+    }
+    void choose(int c) {
+        Event e;
+        e.element = "function_choice_command";
+        e.index = c;
+        e.checked = true;
+        app->dispatch(e);
+    }
     void square(int i) {
         send(Event::Kind::mouse_down, "puzzle_square", Slot::main, i);
         send(Event::Kind::click, "puzzle_square", Slot::main, i);
@@ -207,7 +223,6 @@ TEST_F(ContrastRun, EveryTextOnEveryScreenInBothLooks) {
     std::string file;
     for (int i = 0; i < 3; ++i) file += record("Ann Lee", 210, false, 900, 30, 2);
     file += record("Bo", 101, false, 700);
-    testing::PlayerFolder unused;
     {
         std::ofstream out(platform.dir / "amath.txt", std::ios::binary);
         out << file;
@@ -235,32 +250,12 @@ TEST_F(ContrastRun, EveryTextOnEveryScreenInBothLooks) {
     for (int way : {calculate_value, choose_formula, figure_formula}) {
         new_game(way, false);
         tick_and_look(way == figure_formula ? 125 : 2);  // the hints come one by one
-        if (way == choose_formula) {
-            const int wrong = board().screen.function_choice_label[0].caption == board().state.correct_formula_text;
-            Event e;
-            e.element = "function_choice_command";
-            e.index = wrong;
-            e.checked = true;
-            app->dispatch(e);
-        } else {
-            square(right_square() == 24 ? 25 : 24);
-        }
+        answer(false);
         look_at();
         tick_and_look(3);
         click(Slot::main, "start_image");
         tick_and_look(1);
-        if (way == choose_formula) {
-            for (int c = 0; c < 5; ++c)
-                if (board().screen.function_choice_label[c].caption == board().state.correct_formula_text) {
-                    Event e;
-                    e.element = "function_choice_command";
-                    e.index = c;
-                    e.checked = true;
-                    app->dispatch(e);
-                }
-        } else {
-            square(right_square());
-        }
+        answer(true);
         look_at();
         tick_and_look(2);
     }
@@ -280,16 +275,7 @@ TEST_F(ContrastRun, EveryTextOnEveryScreenInBothLooks) {
         new_game(way, true);
         key('q');
         look_at();
-        if (way == choose_formula) {
-            const int wrong = board().screen.function_choice_label[0].caption == board().state.correct_formula_text;
-            Event e;
-            e.element = "function_choice_command";
-            e.index = wrong;
-            e.checked = true;
-            app->dispatch(e);
-        } else {
-            square(right_square() == 24 ? 25 : 24);
-        }
+        answer(false);
         tick_and_look(2.5);
         key('p');
         tick_and_look(8);
@@ -371,13 +357,6 @@ TEST_F(ContrastRun, ColourIsNeverTheOnlySign) {
         EXPECT_EQ(b.puzzle_square[i + 8].bar, Edge::bottom) << i;
         EXPECT_EQ(b.puzzle_square[i + 16].bar, Edge::none) << i;
     }
-    auto choose = [&](int c) {
-        Event e;
-        e.element = "function_choice_command";
-        e.index = c;
-        e.checked = true;
-        app->dispatch(e);
-    };
     auto wrong_choice = [&] {
         for (int c = 0; c < 5; ++c)
             if (board().screen.function_choice_label[c].caption != board().state.correct_formula_text) return c;
