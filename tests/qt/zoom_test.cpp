@@ -3,6 +3,7 @@
 // at 200 % and at a screen scale of 2.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QMenuBar>
@@ -92,6 +93,12 @@ TEST_F(Zoomed, EveryElementScalesWithTheWindow) {
             const QRect want(QPoint(at(r.left()), at(r.top())), QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
             EXPECT_EQ(now.at(name), want) << name.toStdString();
         }
+        // What a screen reader is told of a picture's place follows too.
+        QWidget* strip = window->findChild<QWidget*>(QStringLiteral("status_bar_image"));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(strip);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->rect(), QRect(surface->mapToGlobal(QPoint(0, std::lround(383 * c.factor))),
+                                      QSize(std::lround(632 * c.factor), std::lround(404 * c.factor) - std::lround(383 * c.factor))));
         // Text is set afresh at the new size, not stretched.
         const int px = window->findChild<QWidget*>(QStringLiteral("skip_problem_command"))->font().pixelSize();
         EXPECT_EQ(px, std::lround(9.75 * 96 / 72 * c.factor));
