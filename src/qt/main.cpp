@@ -26,6 +26,7 @@
 #include "shell/report.h"
 #include "sound_loader.h"
 #include "version.h"
+#include "view_store.h"
 
 namespace {
 
@@ -128,7 +129,10 @@ int run_game(const duo::Start& start, char** argv) {
     quiet_handler = qInstallMessageHandler(end_when_the_display_is_lost);
 
     duo::App app(platform);
-    duo::WindowSet windows(app);
+    // Zoom, window sizes and the look the player chose last time.
+    duo::ViewStore view_store(duo::ViewStore::user_path(), QSettings::IniFormat);
+    view_store.restore(app.settings, qEnvironmentVariable("GTK_THEME"));
+    duo::WindowSet windows(app, &view_store);
     // Message boxes belong to the main window.
     if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
     // A logout asks the quit question like the close box; a No keeps the

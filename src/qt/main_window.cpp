@@ -7,7 +7,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
+#include <cmath>
 
 #include "access_keys.h"
 
@@ -33,11 +36,10 @@ Key named_key(const QKeyEvent& e) {
     }
 }
 
-// No window of the game can be maximised; the screen says which of the
+// Every window grows and may be maximised; the screen says which of the
 // other title bar buttons it has.
 Qt::WindowFlags window_flags(const Window& w) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
     if (w.close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (w.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
@@ -54,7 +56,7 @@ Qt::CursorShape window_cursor(Pointer p) {
 }
 }  // namespace
 
-MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
+MainWindow::MainWindow(App& app, Slot slot, ViewStore* store) : app_(app), slot_(slot), store_(store) {
     flags_applied_ = window_flags(Window{});
     setWindowFlags(flags_applied_);
     surface_ = new QWidget(this);
@@ -63,8 +65,14 @@ MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
     // The board keeps the keys unless a control takes them; a click on it
     // gives them back.
     surface_->setFocusPolicy(Qt::ClickFocus);
-    setCentralWidget(surface_);
+    style_ = new ZoomStyle;
+    style_->setParent(qApp);
+    frame_ = new ZoomFrame(this, surface_);
+    ring_ = new FocusRing(frame_, surface_);
+    frame_->on_factor_change = [this] { view_changed(); };
+    setCentralWidget(frame_);
     renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
+    renderer_->use_style(style_);
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(100); });
     slow_timer_.setTimerType(Qt::CoarseTimer);
@@ -75,7 +83,66 @@ MainWindow::MainWindow(App& app, Slot slot) : app_(app), slot_(slot) {
         for (QAction* a : menuBar()->actions())
             if (a->isVisible() && a->isEnabled()) return menuBar()->setActiveAction(a);
     });
+    // Zoom from the keyboard, in every window, menu bar or none.
+    const std::pair<QKeySequence, ViewCommand> zoom_keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), ViewCommand::zoom_in},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), ViewCommand::zoom_in},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), ViewCommand::zoom_out},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), ViewCommand::actual_size},
+    };
+    for (const auto& [keys, command] : zoom_keys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, c = command] {
+            if (app_.finished()) return;
+            app_.view(c);
+            after_event();
+        });
     sync();
+}
+
+Look MainWindow::look() const { return app_.settings.high_contrast ? Look::high_contrast : Look::standard; }
+
+int MainWindow::zoom_limit() const {
+    const QScreen* s = screen();
+    if (!s) return zoom_largest;
+    const QRect room = s->availableGeometry();
+    const QSize border = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    return zoom_limit_for(frame_->design().width(), frame_->design().height(), room.width() - border.width(),
+                          room.height() - border.height() - menu);
+}
+
+void MainWindow::size_for_zoom() {
+    zoom_applied_ = app_.settings.zoom_percent;
+    QSize client = frame_->size_at(std::min(app_.settings.zoom_percent, zoom_limit()) / 100.0);
+    // The size this window had when the program last ran, when that is larger.
+    if (!sized_once_ && store_)
+        if (const auto saved = store_->window_size(slot_)) client = client.expandedTo(*saved);
+    sized_once_ = true;
+    const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    resize(client.width(), client.height() + menu);
+    // A window that grew past the screen's edge comes back onto it.
+    if (const QScreen* s = screen(); s && isVisible()) {
+        const QRect room = s->availableGeometry();
+        const QRect outer = frameGeometry();
+        const int left = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1));
+        const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1));
+        if (left != outer.left() || top != outer.top()) move(left, top);
+    }
+}
+
+void MainWindow::view_changed() {
+    ring_->set_zoom(frame_->factor());
+    if (syncing_ || app_.finished() || !app_.screen(slot_)) return;  // the sync under way applies it
+    // The main window's size gives the zoom: a size set by hand is reported,
+    // so that the menus and the other windows follow.
+    if (slot_ == Slot::main && isVisible()) {
+        const int percent = static_cast<int>(std::lround(frame_->factor() * 100));
+        if (percent != app_.settings.zoom_percent) {
+            app_.set_zoom(percent, app_.settings.zoom_limit);
+            zoom_applied_ = app_.settings.zoom_percent;
+        }
+    }
+    after_event();
 }
 
 void MainWindow::send(const Event& event) {
@@ -121,6 +188,7 @@ void MainWindow::sync() {
     }
     Screen& screen = *current;
     const Window& w = screen.window();
+    syncing_ = true;
     const bool new_screen = app_.generation(slot_) != generation_shown_;
     if (new_screen && w.name != window_shown_.name) {
         // Another screen: its elements are new widgets. The old ones go once
@@ -134,6 +202,7 @@ void MainWindow::sync() {
             child->deleteLater();
         }
         renderer_ = std::make_unique<Renderer>(surface_, [this](const Event& e) { send(e); });
+        renderer_->use_style(style_);
         menu_shown_ = MenuBar{};
         surface_->setFocus(Qt::OtherFocusReason);
     }
@@ -144,14 +213,17 @@ void MainWindow::sync() {
         if (was_visible) show();
     }
     if (new_screen || w.caption != window_shown_.caption) setWindowTitle(qstr(w.caption));
-    if (new_screen || w.back != window_shown_.back) {
-        QPalette pal = surface_->palette();
-        pal.setColor(QPalette::Window, QColor(w.back.r, w.back.g, w.back.b));
-        surface_->setPalette(pal);
+    if (new_screen || w.back != window_shown_.back || look() != look_shown_) {
+        // The spare margins of a grown window are the screen's background too.
+        const Rgb back = ground_colour(look(), w.back);
+        for (QWidget* area : {surface_, static_cast<QWidget*>(frame_)}) {
+            QPalette pal = area->palette();
+            pal.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
+            area->setPalette(pal);
+        }
     }
-    if (new_screen || w.width != window_shown_.width || w.height != window_shown_.height)
-        surface_->setFixedSize(w.width, w.height);
-    if (new_screen && w.name != window_shown_.name) move(w.left, w.top);
+    const bool resized = new_screen && (w.width != window_shown_.width || w.height != window_shown_.height);
+    frame_->set_design(QSize(w.width, w.height));
     if (new_screen || w.pointer != window_shown_.pointer)
         surface_->setCursor(window_cursor(w.pointer));
 
@@ -164,10 +236,31 @@ void MainWindow::sync() {
         menuBar()->hide();
         menu_shown_ = MenuBar{};
     }
+    if (resized || app_.settings.zoom_percent != zoom_applied_) size_for_zoom();
+    if (new_screen && w.name != window_shown_.name) {
+        // Centred as the screen asks, for the size the zoom gives it.
+        const QSize grown = frame_->size() - QSize(w.width, w.height);
+        move(std::max(0, w.left - grown.width() / 2), std::max(0, w.top - grown.height() / 2));
+    }
+    style_->zoom = frame_->factor();
+    renderer_->set_view(frame_->factor(), look());
+    ring_->set_zoom(frame_->factor());
     renderer_->sync(screen);
-    if (new_screen || w.width != window_shown_.width) {
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-        adjustSize();
+    setProperty("zoom", frame_->factor());
+    setProperty("highContrast", look() == Look::high_contrast);
+    look_shown_ = look();
+    syncing_ = false;
+    // The largest zoom the screen has room for, for the View menu.
+    if (slot_ == Slot::main) {
+        if (const int limit = zoom_limit(); limit != app_.settings.zoom_limit) {
+            app_.set_zoom(app_.settings.zoom_percent, limit);
+            if (const MenuBar* bar = screen.menu_bar(); bar && !menu_shown_.items.empty() && !(*bar == menu_shown_))
+                sync_menu(*bar);
+        }
+    }
+    if (store_) {
+        if (slot_ == Slot::main) store_->remember(app_.settings);
+        if (isVisible()) store_->remember_size(slot_, frame_->size());
     }
     window_shown_ = w;
     generation_shown_ = app_.generation(slot_);
@@ -221,6 +314,11 @@ void MainWindow::add_items(QWidget* container, const std::vector<MenuItem>& item
         }
         auto* a = new QAction(qstr(item.caption), container);
         a->setObjectName(qstr(item.object_name()));
+        if (!item.shortcut.empty()) {
+            // Shown beside the caption; the window's own shortcuts do the work.
+            a->setShortcut(QKeySequence(qstr(item.shortcut)));
+            a->setShortcutContext(Qt::WidgetShortcut);
+        }
         container->addAction(a);
         connect(a, &QAction::triggered, this, [this, a, n = item.name, i = item.index] {
             Event e;
@@ -320,7 +418,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
-WindowSet::WindowSet(App& app) : app_(app) {
+WindowSet::WindowSet(App& app, ViewStore* store) : app_(app), store_(store) {
     // The style keeps pictures of its buttons and boxes in Qt's pixmap
     // cache, a new set for every screen's palette; 10 MB by default, it
     // would grow with every game for a long time. A screen needs far less.
@@ -338,7 +436,7 @@ void WindowSet::sync_all() {
         }
         const bool opening = !w || !w->isVisible();
         if (!w) {
-            w = std::make_unique<MainWindow>(app_, slot);
+            w = std::make_unique<MainWindow>(app_, slot, store_);
             w->after_event = [this] { sync_all(); };
             if (on_new_window) on_new_window(*w);
         }

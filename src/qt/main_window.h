@@ -1,5 +1,7 @@
-// One window of the program: the menu bar of its screen above a fixed client
-// area where the renderer draws its elements. The main window shows the
+// One window of the program: the menu bar of its screen above the client
+// area where the renderer draws its elements. The window grows: the client
+// area scales uniformly with it (zoom.h), and Ctrl++, Ctrl+- and Ctrl+0 zoom
+// in steps. The main window shows the
 // title, sign-in, board and summary in turn; the goodbye screen and the help
 // window have windows of their own (see WindowSet).
 #pragma once
@@ -11,6 +13,8 @@
 
 #include "renderer.h"
 #include "shell/app.h"
+#include "view_store.h"
+#include "zoom.h"
 
 class QAction;
 class QMenu;
@@ -19,7 +23,7 @@ namespace duo {
 
 class MainWindow final : public QMainWindow {
 public:
-    explicit MainWindow(App& app, Slot slot = Slot::main);
+    explicit MainWindow(App& app, Slot slot = Slot::main, ViewStore* store = nullptr);
 
     // Applies the screen's state to the window after an event; a window
     // whose screen is unloaded hides.
@@ -30,6 +34,8 @@ public:
     Slot slot() const { return slot_; }
     Renderer& renderer() { return *renderer_; }
     QAction* action(const std::string& object_name) const;
+    ZoomFrame& frame() { return *frame_; }
+    FocusRing& focus_ring() { return *ring_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -44,11 +50,27 @@ private:
     void tick(int interval_ms);
     void sync_timer(QTimer& timer, Screen& screen, int interval_ms);
     bool same_shape(const MenuBar& bar) const;
+    // Zoom and look: the window takes the size of the settings' zoom when
+    // that changes or a screen of another size comes; a resize by hand
+    // gives the zoom, which the main window reports to the App.
+    void size_for_zoom();
+    void view_changed();
+    int zoom_limit() const;
+    Look look() const;
 
     App& app_;
     Slot slot_;
+    ViewStore* store_;
     QWidget* surface_;
+    ZoomFrame* frame_;
+    FocusRing* ring_;
+    // Lives as long as the application: widgets on their way out still draw with it.
+    ZoomStyle* style_;
     std::unique_ptr<Renderer> renderer_;
+    int zoom_applied_ = 0;  // the settings' zoom the window last took its size from
+    bool sized_once_ = false;
+    bool syncing_ = false;
+    Look look_shown_ = Look::standard;
     QTimer timer_;       // 100 ms clocks
     QTimer slow_timer_;  // 500 ms clocks
     MenuBar menu_shown_;
@@ -64,7 +86,7 @@ private:
 // App loads and unloads their screens. Every event in any window syncs them all.
 class WindowSet final {
 public:
-    explicit WindowSet(App& app);
+    explicit WindowSet(App& app, ViewStore* store = nullptr);
     void sync_all();
     // The desktop session is ending (a logout) and asks the program to
     // close: the main screen is closed as if by its close box, so the quit
@@ -77,6 +99,7 @@ public:
 
 private:
     App& app_;
+    ViewStore* store_;
     std::array<std::unique_ptr<MainWindow>, slot_count> windows_;
     std::array<int, slot_count> raises_seen_{};
 };

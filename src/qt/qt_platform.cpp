@@ -44,6 +44,24 @@ Choice QtPlatform::message_box(const MessageBox& box) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m.setTextFormat(Qt::PlainText);
     m.setText(text);
+    // The box follows the zoom and the look of the window it belongs to.
+    if (dialog_parent_) {
+        const double zoom = dialog_parent_->property("zoom").toDouble();
+        if (zoom > 1.0) {
+            QFont f = m.font();
+            if (f.pixelSize() > 0) f.setPixelSize(static_cast<int>(f.pixelSize() * zoom + 0.5));
+            else f.setPointSizeF(f.pointSizeF() * zoom);
+            m.setFont(f);
+        }
+        if (dialog_parent_->property("highContrast").toBool()) {
+            QPalette pal = m.palette();
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                pal.setColor(role, Qt::black);
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                pal.setColor(role, Qt::white);
+            m.setPalette(pal);
+        }
+    }
     switch (box.icon) {
         case Icon::question: m.setIcon(QMessageBox::Question); break;
         case Icon::exclamation: m.setIcon(QMessageBox::Warning); break;

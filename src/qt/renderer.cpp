@@ -14,12 +14,14 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QSignalBlocker>
+#include <cmath>
 #include <map>
 #include <tuple>
 
 #include "accessibility.h"
 #include "chart_view.h"
 #include "data_table_view.h"
+#include "screens/look.h"
 
 namespace duo {
 
@@ -38,11 +40,11 @@ Event element_event(Event::Kind kind, const std::string& name, int index) {
     return ev;
 }
 
-QFont qfont(const Font& f) {
+QFont qfont(const Font& f, double zoom) {
     QFont font(qstr(f.face));
     // Sizes are points of a 96-dpi screen; set as pixels so that the layout
     // does not depend on the screen's dpi.
-    font.setPixelSize(static_cast<int>(f.size * 96.0 / 72.0 + 0.5));
+    font.setPixelSize(static_cast<int>(f.size * 96.0 / 72.0 * zoom + 0.5));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     return font;
@@ -58,6 +60,37 @@ QCursor cursor(Pointer p) {
     return QCursor(Qt::ArrowCursor);
 }
 
+// A picture as the high-contrast look draws it: a panel or banner flat in
+// its ground with its words, a cross or a frame as plain lines in its ink.
+void paint_plainly(QPainter& p, const PictureLook& look_of, Look look, double zoom, const QRect& r) {
+    if (look_of.ground) {
+        p.fillRect(r, color(ground_colour(look, *look_of.ground)));
+        if (!look_of.words.empty() && look_of.ink) {
+            QFont f(QStringLiteral("Arial"));
+            f.setBold(true);
+            f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
+            p.setFont(f);
+            p.setPen(color(text_colour(look, *look_of.ink)));
+            p.drawText(r, Qt::AlignCenter, QString::fromUtf8(look_of.words.data(), static_cast<int>(look_of.words.size())));
+        }
+        return;
+    }
+    if (!look_of.ink) return;
+    const qreal w = std::max(1.0, look_of.ink_width * zoom);
+    QPen pen(color(mark_colour(look, *look_of.ink)), w);
+    if (look_of.image == "red_x") {
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        const QRectF x = QRectF(r).adjusted(r.width() * 0.2, r.height() * 0.17, -r.width() * 0.2, -r.height() * 0.17);
+        p.drawLine(x.topLeft(), x.bottomRight());
+        p.drawLine(x.topRight(), x.bottomLeft());
+        return;
+    }
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(r).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+}
+
 // Numbers must stay readable when they are wider than their square: centred
 // labels get this much room on each side to overflow into, symmetrically.
 constexpr int overflow_pad = 12;
@@ -71,11 +104,19 @@ public:
         : QWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {}
 
     QRect inner;  // the element's own rectangle inside the widget
+    double zoom = 1.0;  // widget pixels to the element's designed pixels
 
     void press() override {
         send_(element_event(Event::Kind::click, name_, index_));
     }
     QRect access_area() const override { return inner; }
+
+    // An element that works as a button is a stop of the Tab key; it takes
+    // no focus from a click, so that the board keeps the keys it reads.
+    void set_keyboard(bool button, double z) {
+        zoom = z;
+        setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -100,9 +141,9 @@ protected:
 private:
     void send(Event::Kind kind, QMouseEvent* e) {
         Event ev = element_event(kind, name_, index_);
-        const QPoint p = e->position().toPoint() - inner.topLeft();
-        ev.x = p.x();
-        ev.y = p.y();
+        const QPointF p = (e->position() - QPointF(inner.topLeft())) / zoom;
+        ev.x = static_cast<int>(std::floor(p.x()));
+        ev.y = static_cast<int>(std::floor(p.y()));
         send_(ev);
     }
     std::string name_;
@@ -115,22 +156,31 @@ class LabelWidget final : public ElementWidget {
 public:
     using ElementWidget::ElementWidget;
     Label label;
+    QColor fore, back;  // as the look draws them
+    bool plain = false;  // the look draws no shadow twins
     QFont font;
     QFont drawn_font;  // the font, or a smaller size of it that fits the text
 
 protected:
     void paintEvent(QPaintEvent*) override {
         if (label.role == Role::status) return;  // read, not drawn
+        if (plain && label.shadow) return;
         QPainter p(this);
-        if (!label.transparent) p.fillRect(inner, color(label.back));
+        if (!label.transparent) p.fillRect(inner, back);
         p.setFont(drawn_font);
-        p.setPen(color(label.fore));
+        p.setPen(fore);
         int flags = Qt::AlignVCenter;
         if (label.align == Align::center) flags = Qt::AlignCenter;
         if (label.align == Align::right) flags |= Qt::AlignRight;
         if (label.word_wrap) flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
         const QRect text_rect = label.align == Align::center ? rect() : inner;
-        p.drawText(text_rect, flags, qstr(label.caption));
+        QRect drawn;
+        p.drawText(text_rect, flags, qstr(label.caption), &drawn);
+        const int line = std::max(2, static_cast<int>(std::lround(2 * zoom)));
+        if (label.struck && !label.caption.empty())
+            p.fillRect(drawn.left(), drawn.center().y(), drawn.width(), line, fore);
+        if (label.bar == Edge::top) p.fillRect(inner.left(), inner.top(), inner.width(), line, fore);
+        if (label.bar == Edge::bottom) p.fillRect(inner.left(), inner.bottom() - line + 1, inner.width(), line, fore);
     }
 };
 
@@ -138,13 +188,17 @@ class PictureWidget final : public ElementWidget {
 public:
     using ElementWidget::ElementWidget;
     Picture picture;
+    Look look = Look::standard;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (picture.filled) p.fillRect(rect(), color(picture.back));
-        if (!picture.image.empty()) Media::paint(p, picture.image, QRectF(rect()));
+        if (picture.filled) p.fillRect(rect(), color(ground_colour(look, picture.back)));
+        if (picture.image.empty()) return;
+        const PictureLook* plain = look == Look::standard ? nullptr : picture_look(picture.image);
+        if (plain) paint_plainly(p, *plain, look, zoom, rect());
+        else Media::paint(p, picture.image, QRectF(rect()));
     }
 };
 
@@ -152,14 +206,16 @@ class ShapeWidget final : public ElementWidget {
 public:
     using ElementWidget::ElementWidget;
     Shape shape;
+    QColor fill, border;  // as the look draws them
+    int border_px = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (shape.filled) p.fillRect(rect(), color(shape.fill));
-        if (shape.border_width > 0) {
-            const int w = shape.border_width;
-            const QColor c = color(shape.border);
+        if (shape.filled) p.fillRect(rect(), fill);
+        if (border_px > 0) {
+            const int w = border_px;
+            const QColor c = border;
             p.fillRect(0, 0, width(), w, c);
             p.fillRect(0, height() - w, width(), w, c);
             p.fillRect(0, 0, w, height(), c);
@@ -211,10 +267,33 @@ void set_access(ElementWidget& w, const Element& e, bool shows_text) {
     w.access_hidden = w.access_role == QAccessible::NoRole;
 }
 
-void set_back(QWidget* w, Rgb back) {
+void set_back(QWidget* w, Rgb back, Rgb text) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, color(back));
     pal.setColor(QPalette::Base, color(back));
+    pal.setColor(QPalette::WindowText, color(text));
+    w->setPalette(pal);
+}
+
+// The toolkit's controls in the colours of the look; the standard look is
+// the toolkit's own palette.
+void set_control_colours(QWidget* w, Look look) {
+    if (look == Look::standard) {
+        w->setPalette(QPalette());
+        return;
+    }
+    const ControlColours c = control_colours(look);
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        pal.setColor(role, color(c.text));
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        pal.setColor(role, color(c.ground));
+    pal.setColor(QPalette::HighlightedText, color(c.selected_text));
+    pal.setColor(QPalette::Highlight, color(c.selected_ground));
+    pal.setColor(QPalette::Light, color(c.frame));
+    pal.setColor(QPalette::Mid, color(c.frame));
+    pal.setColor(QPalette::Dark, color(c.frame));
+    pal.setColor(QPalette::Shadow, color(c.frame));
     w->setPalette(pal);
 }
 
@@ -226,6 +305,7 @@ struct Renderer::Entry {
     QWidget* widget = nullptr;
     std::variant<Label, Picture, Shape, CheckBox, Button, TextBox, LineEdit, ListBox, Chart, DataTable> last;
     bool fresh = true;
+    int view_seen = 0;  // the renderer's view generation it was last applied under
 };
 
 // Visits a screen's elements, creating and syncing their widgets.
@@ -233,16 +313,22 @@ class Renderer::Builder final : public ElementVisitor {
 public:
     explicit Builder(Renderer& r) : r_(r) {}
     bool order_changed = false;
+    bool created = false;
 
     void visit(Label& e) override {
         auto [entry, w] = get<LabelWidget>(e);
         const Label& old = std::get<Label>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh || old.font != e.font) w->font = qfont(e.font);
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
+        if (again || old.font != e.font) w->font = r_.font(e.font);
         // A label that sizes itself is measured when it shows, not before.
         const bool appears = e.auto_size && e.visible && !old.visible;
-        if (entry.fresh || !same_text(old, e) || appears) {
+        if (again || !same_text(old, e) || appears) {
             w->label = e;
+            w->fore = color(text_colour(r_.look_, e.fore));
+            w->back = color(ground_colour(r_.look_, e.back));
+            // A shadow twin shades its caption in the designed look only.
+            w->plain = r_.look_ != Look::standard;
             place_label(*w, e);
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
             if (e.role == Role::status && !e.caption.empty() && (entry.fresh || old.caption != e.caption))
@@ -259,41 +345,51 @@ public:
     void visit(Picture& e) override {
         auto [entry, w] = get<PictureWidget>(e);
         const Picture& old = std::get<Picture>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh || old.image != e.image || old.back != e.back || old.filled != e.filled) {
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
+        if (again || old.image != e.image || old.back != e.back || old.filled != e.filled) {
             w->picture = e;
+            w->look = r_.look_;
+            w->zoom = r_.zoom_;
             w->update();
         }
         if (entry.fresh || old.description != e.description || old.role != e.role) {
             w->setAccessibleName(qstr(e.description));
             set_access(*w, e, false);
         }
-        if (entry.fresh || geometry_changed(old, e)) {
-            w->setGeometry(e.left, e.top, e.width, e.height);
-            w->inner = QRect(0, 0, e.width, e.height);
+        if (again || geometry_changed(old, e)) {
+            w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
+            w->inner = w->rect();
         }
+        if (again) w->set_keyboard(e.role == Role::button, r_.zoom_);
         finish(entry, w, e, old);
     }
 
     void visit(Shape& e) override {
         auto [entry, w] = get<ShapeWidget>(e);
         const Shape& old = std::get<Shape>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
-        if (entry.fresh || old.filled != e.filled || old.fill != e.fill || old.border != e.border ||
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
+        if (again || old.filled != e.filled || old.fill != e.fill || old.border != e.border ||
             old.border_width != e.border_width) {
             w->shape = e;
+            w->fill = color(ground_colour(r_.look_, e.fill));
+            w->border = color(mark_colour(r_.look_, e.border));
+            w->border_px = e.border_width > 0 ? std::max(1, static_cast<int>(std::lround(e.border_width * r_.zoom_))) : 0;
             w->update();
         }
         if (entry.fresh || old.description != e.description || old.role != e.role) {
             w->setAccessibleName(qstr(e.description));
             set_access(*w, e, false);
         }
-        if (entry.fresh || geometry_changed(old, e)) {
+        if (again || geometry_changed(old, e) || old.border_width != e.border_width) {
             // A frame is drawn around its element's rectangle, so that the
             // number it marks stays readable however thick the line.
-            const int out = e.filled ? 0 : e.border_width;
-            w->setGeometry(e.left - out, e.top - out, e.width + 2 * out, e.height + 2 * out);
-            w->inner = QRect(out, out, e.width, e.height);
+            const QRect r = r_.scaled(e.left, e.top, e.width, e.height);
+            const int out = e.filled ? 0 : w->border_px;
+            w->setGeometry(r.adjusted(-out, -out, out, out));
+            w->inner = QRect(out, out, r.width(), r.height());
+            w->setProperty("elementRect", r);
         }
         // Shapes are decoration: the element under them takes the clicks.
         if (entry.fresh) w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -303,7 +399,8 @@ public:
     void visit(CheckBox& e) override {
         auto [entry, w] = get<QCheckBox>(e);
         const CheckBox& old = std::get<CheckBox>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
         if (entry.fresh) {
             w->setAutoFillBackground(true);
             connect_click(w, e, [record = &entry](Event& ev, QAbstractButton* box) {
@@ -315,17 +412,19 @@ public:
         }
         if (entry.fresh || old.caption != e.caption) w->setText(qstr(e.caption));
         if (entry.fresh || old.checked != e.checked) w->setChecked(e.checked);
-        if (entry.fresh || old.back != e.back) set_back(w, e.back);
+        if (again || old.back != e.back) set_back(w, ground_colour(r_.look_, e.back), control_colours(r_.look_).text);
+        if (again) w->setFont(r_.font(Font{}));
         if (entry.fresh || old.caption != e.caption || old.description != e.description)
             w->setAccessibleName(qstr(e.description.empty() ? e.caption : e.description));
-        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
         finish(entry, w, e, old);
     }
 
     void visit(Button& e) override {
         auto [entry, w] = get<QPushButton>(e);
         const Button& old = std::get<Button>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
         if (entry.fresh) {
             connect_click(w, e);
             // Enter, like Space, presses the button that has the focus.
@@ -335,8 +434,9 @@ public:
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));
         }
-        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
-        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (again || old.font != e.font) w->setFont(r_.font(e.font));
+        if (again) set_control_colours(w, r_.look_);
+        if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
         take_focus(entry, w, e, old);
         finish(entry, w, e, old);
     }
@@ -344,7 +444,8 @@ public:
     void visit(TextBox& e) override {
         auto [entry, w] = get<QPlainTextEdit>(e);
         const TextBox& old = std::get<TextBox>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
         if (entry.fresh || old.read_only != e.read_only) {
             w->setReadOnly(e.read_only);
             w->setTextInteractionFlags(e.read_only ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
@@ -353,14 +454,14 @@ public:
         if (entry.fresh) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (entry.fresh || old.scroll_bar != e.scroll_bar)
             w->setVerticalScrollBarPolicy(e.scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
-        if (entry.fresh || old.fore != e.fore || old.back != e.back) {
+        if (again || old.font != e.font) w->setFont(r_.font(e.font));
+        if (again || old.fore != e.fore || old.back != e.back) {
             QPalette pal = w->palette();
-            pal.setColor(QPalette::Text, color(e.fore));
-            pal.setColor(QPalette::Base, color(e.back));
+            pal.setColor(QPalette::Text, color(text_colour(r_.look_, e.fore)));
+            pal.setColor(QPalette::Base, color(ground_colour(r_.look_, e.back)));
             w->setPalette(pal);
         }
-        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
         // The text last, once font and width are known, so that it is laid
         // out once; a hidden box gets its text when it shows.
         if (e.visible && (entry.fresh || old.text != e.text || !old.visible)) {
@@ -373,7 +474,8 @@ public:
     void visit(LineEdit& e) override {
         auto [entry, w] = get<QLineEdit>(e);
         const LineEdit& old = std::get<LineEdit>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
         if (entry.fresh) {
             // What the player types reaches the screen at once, so the
             // widget and the screen never disagree on the text.
@@ -393,11 +495,12 @@ public:
                 send(ev);
             });
         }
-        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (again || old.font != e.font) w->setFont(r_.font(e.font));
+        if (again) set_control_colours(w, r_.look_);
         if (entry.fresh || old.max_length != e.max_length) w->setMaxLength(e.max_length > 0 ? e.max_length : 32767);
         if (entry.fresh || old.text != e.text) w->setText(qstr(e.text));
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
-        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
         take_focus(entry, w, e, old);
         finish(entry, w, e, old);
     }
@@ -405,7 +508,8 @@ public:
     void visit(ListBox& e) override {
         auto [entry, w] = get<ListWidget>(e);
         const ListBox& old = std::get<ListBox>(entry.last);
-        if (!entry.fresh && old == e) return;  // nothing changed: the usual case on a tick
+        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool again = redo(entry);
         const QSignalBlocker block(w);  // only the player's choices are sent
         if (entry.fresh)
             QObject::connect(w, &QListWidget::currentRowChanged, r_.receiver_.get(),
@@ -416,14 +520,15 @@ public:
                                  ev.selected = row;
                                  send(ev);
                              });
-        if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
+        if (again || old.font != e.font) w->setFont(r_.font(e.font));
+        if (again) set_control_colours(w, r_.look_);
         if (entry.fresh || old.entries != e.entries) {
             w->clear();
             for (const std::string& s : e.entries) w->addItem(qstr(s));
         }
         if (entry.fresh || old.selected != e.selected) w->setCurrentRow(e.selected);
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
-        if (entry.fresh || geometry_changed(old, e)) w->setGeometry(e.left, e.top, e.width, e.height);
+        if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
         finish(entry, w, e, old);
     }
 
@@ -488,6 +593,7 @@ private:
             else
                 w = new W(parent);
             w->setObjectName(qstr(key));
+            if (r_.style_ && !std::is_base_of_v<ElementWidget, W>) r_.style_->apply(w);
             entry->name = e.name;
             entry->index = e.index;
             entry->widget = w;
@@ -504,6 +610,9 @@ private:
         if (entry.fresh ? e.focus > 0 : e.focus != old.focus) w->setFocus(Qt::OtherFocusReason);
     }
 
+    // Everything a zoom or a look decides is applied again after a change of either.
+    bool redo(const Entry& entry) const { return entry.fresh || entry.view_seen != r_.view_generation_; }
+
     static bool geometry_changed(const Element& a, const Element& b) {
         return a.left != b.left || a.top != b.top || a.width != b.width || a.height != b.height;
     }
@@ -511,29 +620,34 @@ private:
         return a.caption == b.caption && a.fore == b.fore && a.back == b.back &&
                a.transparent == b.transparent && a.align == b.align && a.font == b.font &&
                a.auto_size == b.auto_size && a.word_wrap == b.word_wrap && a.description == b.description &&
-               !geometry_changed(a, b);
+               a.bar == b.bar && a.struck == b.struck && a.shadow == b.shadow && !geometry_changed(a, b);
     }
 
     void place_label(LabelWidget& w, const Label& e) {
-        int width = e.width, height = e.height;
+        QRect r = r_.scaled(e.left, e.top, e.width, e.height);
         if (e.auto_size && e.visible) {
             const QFontMetrics fm(w.font);
-            width = fm.horizontalAdvance(qstr(e.caption)) + 2;
-            height = fm.height();
+            r.setSize(QSize(fm.horizontalAdvance(qstr(e.caption)) + 2, fm.height()));
         }
+        const int width = r.width(), height = r.height();
         const bool centred = e.align == Align::center;
-        const int pad = centred ? overflow_pad : 0;
-        w.setGeometry(e.left - pad, e.top, width + 2 * pad, height);
+        const int pad = centred ? static_cast<int>(std::lround(overflow_pad * r_.zoom_)) : 0;
+        w.setGeometry(r.left() - pad, r.top(), width + 2 * pad, height);
         w.inner = QRect(pad, 0, width, height);
-        w.setProperty("elementRect", QRect(e.left, e.top, width, height));
+        w.zoom = r_.zoom_;
+        w.set_keyboard(e.role == Role::button, r_.zoom_);
+        w.setProperty("elementRect", r);
         // A centred line of text fits with a pixel clear of each side.
-        w.drawn_font = centred && !e.word_wrap ? fitted_font(w.font, qstr(e.caption), width - 2) : w.font;
+        w.drawn_font =
+            centred && !e.word_wrap ? fitted_font(w.font, qstr(e.caption), width - static_cast<int>(std::lround(2 * r_.zoom_))) : w.font;
         w.setProperty("drawnPixelSize", w.drawn_font.pixelSize());
     }
 
     // What every element has, then the element becomes the last one applied.
     template <class E>
     void finish(Entry& entry, QWidget* w, const E& e, const E& old) {
+        // The toolkit's controls lay out again at a new zoom.
+        if (!entry.fresh && redo(entry) && r_.style_ && !dynamic_cast<ElementWidget*>(w)) ZoomStyle::restyle(w);
         if (entry.fresh || old.visible != e.visible) {
             // A new identity first, so that assistive tools hear the
             // showing or hiding of the one they will read.
@@ -543,8 +657,10 @@ private:
         if (entry.fresh || old.enabled != e.enabled) w->setEnabled(e.enabled);
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
         if (!entry.fresh && old.order != e.order) order_changed = true;
+        if (entry.fresh) created = true;
         entry.last = e;
         entry.fresh = false;
+        entry.view_seen = r_.view_generation_;
     }
 
     Renderer& r_;
@@ -578,6 +694,31 @@ Renderer::~Renderer() {
     receiver_.reset();
 }
 
+void Renderer::set_view(double zoom, Look look) {
+    if (zoom == zoom_ && look == look_) return;
+    zoom_ = zoom;
+    look_ = look;
+    ++view_generation_;
+}
+
+QRect Renderer::scaled(int left, int top, int width, int height) const {
+    if (zoom_ == 1.0) return QRect(left, top, width, height);
+    auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
+    return QRect(QPoint(at(left), at(top)), QPoint(at(left + width) - 1, at(top + height) - 1));
+}
+
+QFont Renderer::font(const Font& f) const { return qfont(f, zoom_); }
+
+void Renderer::apply_tab_order(Screen& screen) {
+    // The screen's own order first, right after the client area.
+    QWidget* before = surface_;
+    for (const std::string& name : screen.tab_order())
+        if (QWidget* w = widget(name)) {
+            QWidget::setTabOrder(before, w);
+            before = w;
+        }
+}
+
 void Renderer::sync(Screen& screen) {
     Builder builder(*this);
     screen.for_each_element(builder);
@@ -588,6 +729,7 @@ void Renderer::sync(Screen& screen) {
         set_reading_order(surface_, *order);
         reading_shown_ = *order;
     }
+    if (builder.created) apply_tab_order(screen);
     if (builder.order_changed) {
         // Restack: declaration order, then whatever was brought to the front.
         std::vector<std::pair<int, Entry*>> stack;

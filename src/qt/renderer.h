@@ -19,7 +19,9 @@
 #include <variant>
 #include <vector>
 
+#include "screens/look.h"
 #include "screens/screen.h"
+#include "zoom.h"
 
 namespace duo {
 
@@ -34,7 +36,23 @@ public:
     void sync(Screen& screen);
     QWidget* widget(const std::string& object_name) const;
 
+    // How the elements are drawn: the zoom (pixels of the window for each
+    // designed pixel; positions, sizes, fonts and pictures are scaled, and
+    // drawn afresh at their new size) and the look. A change reaches every
+    // widget at the next sync.
+    void set_view(double zoom, Look look);
+    double zoom() const { return zoom_; }
+    // The style the toolkit's controls are drawn in (sizes that follow the zoom).
+    void use_style(ZoomStyle* style) { style_ = style; }
+    Look look() const { return look_; }
+
 private:
+    // A designed rectangle on the window: each edge scaled and rounded, so
+    // that elements that meet at 100 % still meet.
+    QRect scaled(int left, int top, int width, int height) const;
+    QFont font(const Font& f) const;
+    void apply_tab_order(Screen& screen);
+
     struct Entry;
     class Builder;
 
@@ -52,6 +70,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> sequence_;  // declaration order, back to front
     std::optional<ReadingOrder> reading_shown_;  // the reading order the surface has
+    double zoom_ = 1.0;
+    Look look_ = Look::standard;
+    int view_generation_ = 0;
+    ZoomStyle* style_ = nullptr;
 };
 
 // The font a centred text is drawn in: `designed`, or when the text is wider

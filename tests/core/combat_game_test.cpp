@@ -190,12 +190,20 @@ const Scenario scenarios[] = {
      " | clock (hidden) | start Next Problem"},
     {"QWrongOpensTheStealForP", calculate_value, 0, 0, "Q wrong",
      "Q's Score  -1, P's Score  0 | Q grey Score -1 | P black Score 0 | border none | prompts P | skip"
-     " | buzzers open | 0 answers open | banner incorrect | Player Q please click on the correct answer."
+     " | buzzers open | 0 answers open | banner incorrect | Player P may steal: press the \"P\" key."
      " | clock Time Left 7 | start (hidden)"},
     {"QCannotBuzzAgainAfterFailing", calculate_value, 0, 0, "Q wrong +0.1 q",
      "Q's Score  -1, P's Score  0 | Q grey Score -1 | P black Score 0 | border none | prompts P | skip"
-     " | buzzers open | 0 answers open | banner incorrect | Player Q please click on the correct answer."
+     " | buzzers open | 0 answers open | banner incorrect | Player P may steal: press the \"P\" key."
      " | clock Steal Time 150 | start (hidden)"},
+    {"PWrongOpensTheStealForQ", choose_formula, 0, 0, "P wrong",
+     "Q's Score  0, P's Score  -1 | Q black Score 0 | P grey Score -1 | border none | prompts Q | skip"
+     " | buzzers open | 0 answers open | banner incorrect | Player Q may steal: press the \"Q\" key."
+     " | clock Time Left 7 | start (hidden)"},
+    {"TheStealerAnswersUnderTheirOwnName", calculate_value, 0, 0, "Q wrong +1 p",
+     "Q's Score  -1, P's Score  0 | Q grey Score -1 | P black Score 0 | border P | prompts none | no skip"
+     " | buzzers shut | 5 answers open | banner none | Player P please click on the correct answer."
+     " | clock Time Left 7 | start (hidden)"},
     {"QWrongThenPStealsRight", calculate_value, 0, 0, "Q wrong +1 P right +0.1",
      "Q's Score  -1, P's Score  1 | Q grey Score -1 | P black Score 1 | border P | prompts none | no skip"
      " | buzzers shut | 0 answers open | banner correct | Please click on next problem button."
@@ -481,8 +489,10 @@ TEST_F(CombatGame, FirstToFiveWinsAndPlayAgainStartsAFreshGame) {
     EXPECT_EQ(b.start_label.caption, "Play Again");
     EXPECT_EQ(b.instruction_label.caption, "Click on the Play Again button to start another game.");
     EXPECT_FALSE(b.skip_problem_command.visible);
-    play("+4");
-    EXPECT_FALSE(b.chalk_board.visible);
+    // The winner stays named until the next game starts.
+    play("+60");
+    EXPECT_TRUE(b.chalk_board.visible && b.advanced_game_over.visible);
+    EXPECT_EQ(b.advanced_well_done_label.caption, "Well Done, Player P!!! ");
     click_start();
     EXPECT_EQ(board().state.problem_count, 1);
     EXPECT_EQ(screen().Problem_number_label.caption, "Problem  1");
@@ -538,6 +548,32 @@ TEST_F(CombatGame, TheVerdictSaysWhatHappened) {
     click_start();
     EXPECT_FALSE(screen().verdict_label.visible);
     EXPECT_EQ(screen().verdict_label.caption, "");
+}
+
+// A press meant for "Next Problem" that comes just after the winning answer
+// does not wipe the win: the start button waits one second.
+TEST_F(CombatGame, PlayAgainIgnoresPressesInTheFirstSecondOfTheWin) {
+    start(calculate_value);
+    board().state.p_score = 4;
+    play("P right");
+    // The press within one tick of the answer ends the game, as before.
+    click_start();
+    ASSERT_EQ(screen().start_label.caption, "Play Again");
+    const double shown_at = platform.mono;
+    struct Press {
+        double after;  // seconds after the game-over board appeared
+        bool starts;
+    };
+    for (const Press p : {Press{0.0, false}, Press{0.5, false}, Press{0.99, false}, Press{1.0, true}}) {
+        SCOPED_TRACE(p.after);
+        platform.mono = shown_at + p.after;
+        const int problems = board().state.problem_count;
+        click_start();
+        // A press that starts the game loads a fresh board on its first problem.
+        EXPECT_EQ(board().state.problem_count, p.starts ? 1 : problems);
+        EXPECT_EQ(screen().advanced_game_over.visible, !p.starts);
+        EXPECT_EQ(screen().advanced_well_done_label.caption, p.starts ? "Well Done, !!!" : "Well Done, Player P!!! ");
+    }
 }
 
 // The front end may sleep through ticks only when no Combat clock needs them.

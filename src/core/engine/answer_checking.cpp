@@ -149,6 +149,7 @@ void Board::function_choice_click(int c) {
         b.Y_label.visible = false;
         b.function_choice_label[0].caption = state.correct_formula_text;
         b.function_choice_label[0].fore = red;
+        b.function_choice_label[0].struck = false;
         b.function_choice_command[0].visible = false;
         b.initial_instructions_textbox[0].visible = false;
         b.initial_instructions_textbox[1].visible = false;
@@ -174,9 +175,11 @@ void Board::function_choice_click(int c) {
         b.function_choice_label[0].caption = b.function_choice_label[c].caption;
         b.function_choice_command[0].enabled = false;
         b.function_choice_label[0].fore = grey;
+        b.function_choice_label[0].struck = true;  // ruled out, not by its grey alone
     } else {
         b.function_choice_command[c].enabled = false;
         b.function_choice_label[c].fore = grey;
+        b.function_choice_label[c].struck = true;
     }
     combat_answer_wrong(-1);
     mark_wrong_answer();
@@ -218,6 +221,7 @@ void Board::wrong_feedback_step() {
         }
         b.function_choice_label[0].caption = state.correct_formula_text;
         b.function_choice_label[0].fore = red;
+        b.function_choice_label[0].struck = false;
         b.function_choice_command[0].visible = false;
     }
     if (settings.combat_game && settings.way_to_play == figure_formula) b.formula_label.visible = false;

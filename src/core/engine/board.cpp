@@ -2,6 +2,7 @@
 
 #include "engine/menu_bar.h"
 #include "engine/verdicts.h"
+#include "engine/view_menu.h"
 
 namespace duo {
 
@@ -159,6 +160,7 @@ void Board::menu_click(std::string_view name, int index) {
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
     if (open_help_command(settings, requests, name, index)) return;
     if (open_window_command(requests, name)) return;
+    if (view_menu_command(settings, screen.menu, name, index)) return;
     if (name == "exit_menu") {
         if (requests.ask_quit(false)) state.reloading_form = true;
         return;
@@ -210,6 +212,13 @@ void Board::for_each_element(ElementVisitor& v) {
     screen.each(VisitEach<ElementVisitor>{v});
 }
 
+std::vector<std::string> Board::tab_order() const {
+    std::vector<std::string> order = {screen.start_image.object_name()};
+    for (int j = 24; j <= 28; ++j) order.push_back(screen.puzzle_square[j].object_name());
+    for (const CheckBox& box : screen.function_choice_command) order.push_back(box.object_name());
+    return order;
+}
+
 bool Board::timers_wanted(int interval_ms) const {
     return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
            (screen.Timer2.enabled && screen.Timer2.interval == interval_ms);
@@ -219,7 +228,7 @@ int Board::quiet_ticks(int interval_ms) const {
     if (interval_ms != 100) return 0;
     // Any problem, banner, game-over board or Combat clock needs every tick.
     if (state.problem_running || screen.correct_image.visible || screen.incorrect_image.visible ||
-        screen.chalk_board.visible || !combat_clocks_idle())
+        game_over_countdown_running() || !combat_clocks_idle())
         return 0;
     // Only the start button's blink is left: it changes colour when its
     // counter comes to 0 or 5.

@@ -44,6 +44,8 @@ public:
     const Window& window() const override { return screen.window; }
     void for_each_element(ElementVisitor& v) override;
     const MenuBar* menu_bar() const override { return &screen.menu; }
+    // The start button, the answer squares left to right, the formula boxes top to bottom.
+    std::vector<std::string> tab_order() const override;
     void tick(int interval_ms) override;
     bool timers_wanted(int interval_ms) const override;
     int quiet_ticks(int interval_ms) const override;
@@ -74,6 +76,7 @@ private:
     void update_hints(double t);
     void update_time_bonus(double t);
     void game_over_countdown();
+    bool game_over_countdown_running() const;
     bool combat_steal_clock();
     bool combat_clocks_idle() const;
     void combat_answer_clocks();

@@ -111,10 +111,12 @@ BoardScreen::BoardScreen() {
             sq.move(column_left(i + 1), 32);
             sq.back = green;
             sq.fore = blue;
+            sq.bar = Edge::top;  // the x row, not by its colour alone
         } else if (i < 16) {
             sq.move(column_left(i - 7), 71);
             sq.back = red;
             sq.fore = black;
+            sq.bar = Edge::bottom;  // the y row
         } else if (i < 24) {
             sq.move(column_left(i - 15), 115);
             sq.back = yellow;

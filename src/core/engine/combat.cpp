@@ -59,6 +59,7 @@ void reveal_right_answer(Board& board, int clicked, bool explain) {
     Label& first = b.function_choice_label[0];
     first.caption = board.state.correct_formula_text;
     first.fore = red;
+    first.struck = false;
     b.function_choice_command[0].visible = false;
     for (int k = 1; k <= 4; ++k) {
         b.function_choice_label[k].visible = false;
@@ -81,6 +82,10 @@ void write_points(Player& player, int change) {
 void hide_player_labels(BoardScreen& b) {
     for (Label* l : {&b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label})
         l->visible = false;
+}
+
+std::string steal_instruction(const Player& thief) {
+    return std::string("Player ") + thief.name + " may steal: press the \"" + thief.name + "\" key.";
 }
 
 std::string time_left(const GameState& g) { return "Time Left " + plain(g.answer_time_limit - g.answer_elapsed); }
@@ -141,6 +146,9 @@ void lose_point(Board& board, Side side, int clicked, bool timed_out) {
         g.steal_elapsed = 0;
         set_labels_back(y, black);
         set_buzzers(b, true);
+        // The line names the player who may answer now, not the one who missed.
+        // After a time-out the "Sorry" line stays: it names the player it is about.
+        if (!timed_out) b.instruction_label.caption = steal_instruction(y);
         return;
     }
     // Both have failed: the problem is closed.

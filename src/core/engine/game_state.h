@@ -43,6 +43,7 @@ struct GameState {
     int steal_time_limit = 0;
     int game_over_ticks = 0;
     int blink_ticks = 0;
+    double game_over_time = 0;  // monotonic seconds when the game-over board appeared
 
     int family() const { return family_code - 100; }
 };

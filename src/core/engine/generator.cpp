@@ -432,6 +432,7 @@ void lay_out_choose_formula(Board& board, int family) {
         if (!s.combat_game) box.enabled = true;
         b.function_choice_label[k].visible = true;
         b.function_choice_label[k].fore = red;
+        b.function_choice_label[k].struck = false;
     }
     // The menus keep Choose Formula to level 2 and up, where the range holds
     // at least five formulas; a game restored from elsewhere still gets five
@@ -500,6 +501,12 @@ void Board::start_image_click() {
         timer1_tick();
         if (screen.advanced_game_over.visible) return;
     }
+    // A press in the first second of a Combat game-over board was meant for
+    // the button as it was before the win ("Next Problem"): it does not
+    // wipe the winner off the board.
+    if (settings.combat_game && screen.advanced_game_over.visible &&
+        platform.monotonic_seconds() - state.game_over_time < 1.0)
+        return;
     // 1.
     screen.correct_image.visible = false;
     screen.incorrect_image.visible = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/catalogue.h"
+#include "engine/view_menu.h"
 
 namespace duo {
 
@@ -86,6 +87,8 @@ MenuBar make_menu_bar(MenuStyle style) {
         {submenu("sound_menu", "Sound",
                  {item("sound_control_menu", "On", 0), item("sound_control_menu", "Off", 1)}),
          submenu("hint_delay_list", "Hint Delay", std::move(delays))}));
+    // Zoom and the high-contrast look, where a desktop keeps them.
+    bar.items.push_back(make_view_menu());
 
     std::vector<MenuItem> help = {
         item("beginners_menu", "Instructions For Beginners"),
@@ -181,6 +184,8 @@ void apply_menu_state(MenuBar& menu, Settings& s) {
     menu.find("combat_menu")->checked = s.combat_game;
     menu.find("Time_Trial_Menu")->checked = !s.combat_game && s.time_trial_game;
     menu.find("Ten_Problem_Game_Menu")->checked = !s.combat_game && !s.time_trial_game;
+    // 7. View.
+    apply_view_state(menu, s);
 }
 
 MenuEffect apply_menu_command(Settings& s, MenuBar& menu, std::string_view name, int index) {

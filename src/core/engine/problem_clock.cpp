@@ -143,6 +143,7 @@ void Board::game_over() {
     b.formula_label.visible = false;
     b.chalk_board.visible = true;
     b.chalk_board.to_front();
+    state.game_over_time = platform.monotonic_seconds();
     // 5.
     if (combat) return;
     settings.game_score = state.total_score;
@@ -150,10 +151,15 @@ void Board::game_over() {
 }
 
 void Board::game_over_countdown() {
-    if (!screen.chalk_board.visible) return;
+    if (!game_over_countdown_running()) return;
     ++state.game_over_ticks;
     if (state.game_over_ticks == 10) play_game_over_sound(settings, platform);
-    if (state.game_over_ticks == 40) screen.chalk_board.visible = false;
+    // In Combat the winner stays named on the board until the next game.
+    if (state.game_over_ticks == 40 && !settings.combat_game) screen.chalk_board.visible = false;
+}
+
+bool Board::game_over_countdown_running() const {
+    return screen.chalk_board.visible && state.game_over_ticks < 40;
 }
 
 }  // namespace duo

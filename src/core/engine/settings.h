@@ -31,6 +31,12 @@ struct Settings {
     int player_name_count = 0;
     int help_topic = 0;
     std::string game_title;
+    // How the windows are drawn, kept by the front end for each user (never
+    // in the data file): the zoom in percent of the designed size, the
+    // largest zoom the screen has room for, and the high-contrast look.
+    int zoom_percent = 100;
+    int zoom_limit = 300;
+    bool high_contrast = false;
 };
 
 // Game numbers: 101..121 practice of function 1..21; 202..221 Algebra Game

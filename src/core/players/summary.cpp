@@ -1,5 +1,7 @@
 #include "players/summary.h"
 
+#include "engine/view_menu.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -215,6 +217,7 @@ void Summary::menu_click(std::string_view name, int index) {
     if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
     if (open_help_command(settings, requests, name, index)) return;
     if (open_window_command(requests, name)) return;
+    if (view_menu_command(settings, screen.menu, name, index)) return;
     // The summary stays open behind the goodbye screen.
     if (name == "Exit_menu") {
         requests.ask_quit(true);

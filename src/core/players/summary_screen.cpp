@@ -32,6 +32,7 @@ Label shadow_of(const Label& l, const char* name) {
     s.name = name;
     s.fore = black;
     s.role = Role::decoration;
+    s.shadow = true;
     s.move(l.left + 1, l.top + 1);
     return s;
 }

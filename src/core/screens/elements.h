@@ -26,6 +26,8 @@ inline constexpr Rgb dark_blue{0, 0, 192};
 
 enum class Pointer { normal, hand, no_drop, hourglass };
 enum class Align { left, center, right };
+// An edge of an element.
+enum class Edge { none, top, bottom };
 
 // What a drawn element (label, picture, shape) is to a screen reader; the
 // controls (check boxes, buttons, text boxes, lists) say it themselves.
@@ -83,6 +85,13 @@ struct Label : Element {
     Align align = Align::left;
     bool auto_size = false;  // width and height follow the text
     bool word_wrap = false;
+    // The dark twin drawn a pixel beside a caption to shade it: part of that
+    // caption's look, and left out where a look draws captions plainly.
+    bool shadow = false;
+    // Signs beside the colours: a bar in the text's colour along one edge
+    // (the row a number belongs to), a line through a text (a choice ruled out).
+    Edge bar = Edge::none;
+    bool struck = false;
     friend bool operator==(const Label&, const Label&) = default;
 };
 
@@ -164,6 +173,7 @@ struct MenuItem {
     bool checked = false;
     bool visible = true;
     std::vector<MenuItem> children;
+    std::string shortcut;  // the keys shown beside the caption ("Ctrl++"), empty for none
 
     std::string object_name() const {
         return index < 0 ? name : name + "_" + std::to_string(index);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screens/elements.h"
 
@@ -74,6 +75,9 @@ public:
     virtual const Window& window() const = 0;
     virtual void for_each_element(ElementVisitor&) = 0;
     virtual const MenuBar* menu_bar() const { return nullptr; }
+    // The object names of the elements that the Tab key visits first, in
+    // order; the screen's other controls follow in the order they are declared.
+    virtual std::vector<std::string> tab_order() const { return {}; }
     // Called by the front end every `interval` milliseconds; the screen runs
     // its enabled timers of that interval in its own order.
     // A screen without timers needs neither.

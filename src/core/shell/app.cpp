@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include <algorithm>
+
 #include "engine/board.h"
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
@@ -76,6 +78,23 @@ void App::tick(int interval_ms, Slot slot) {
     s->tick(interval_ms);
     busy_ = false;
     run_requests();
+}
+
+void App::refresh_view_menu() {
+    if (Board* b = board()) apply_view_state(b->screen.menu, settings);
+    if (Summary* s = summary()) apply_view_state(s->screen.menu, settings);
+}
+
+void App::view(ViewCommand command) {
+    if (finished_) return;
+    apply_view_command(settings, command);
+    refresh_view_menu();
+}
+
+void App::set_zoom(int zoom_percent, int zoom_limit) {
+    settings.zoom_limit = std::clamp(zoom_limit, zoom_smallest, zoom_largest);
+    settings.zoom_percent = std::clamp(zoom_percent, zoom_smallest, zoom_largest);
+    refresh_view_menu();
 }
 
 void App::show(ScreenId next) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "engine/view_menu.h"
 #include "screens/platform.h"
 #include "screens/requests.h"
 #include "screens/screen.h"
@@ -56,6 +57,13 @@ public:
     void dispatch(const Event& event, Slot slot = Slot::main);
     void tick(int interval_ms, Slot slot = Slot::main);
 
+    // How the windows are drawn (engine/view_menu.h): a View command from
+    // the keyboard in any window, and the zoom that the main window's size
+    // gives and the largest zoom the screen has room for. The menus of the
+    // main screen follow.
+    void view(ViewCommand command);
+    void set_zoom(int zoom_percent, int zoom_limit);
+
     // Requests
     void show(ScreenId next) override;
     void reload_board(bool start_problem = false) override;
@@ -81,6 +89,7 @@ private:
     void unload(Slot slot);
     void run_requests();
     void load_extra(ExtraWindow window);
+    void refresh_view_menu();
 
     Platform& platform_;
     std::array<Open, slot_count> slots_;

@@ -80,6 +80,7 @@ TitleElements::TitleElements() {
     // A shadow repeats its title: a screen reader reads the title once.
     brimvale_label_black.role = Role::decoration;
     Glimstone_black_label.role = Role::decoration;
+    brimvale_label_black.shadow = Glimstone_black_label.shadow = true;
     Glimstone_label.visible = false;
     Glimstone_black_label.visible = false;
 
