@@ -70,10 +70,11 @@ TEST(ViewMenu, TicksAndEnablesWithTheSettings) {
     ASSERT_TRUE(view_menu_command(s, bar, "actual_size_menu", -1));
     EXPECT_EQ(state(), "Zoom In Ctrl++; Zoom Out (off) Ctrl+-; Actual Size (off) Ctrl+0; High Contrast (ticked); 100%");
     EXPECT_FALSE(view_menu_command(s, bar, "combat_menu", -1));
-    // The View menu stands before Help, every other caption as it was.
+    // The View menu stands after Settings, every other caption as it was.
     std::vector<std::string> top;
     for (const MenuItem& item : bar.items) top.push_back(item.caption);
-    EXPECT_EQ(top, (std::vector<std::string>{"Level", "Ways To Play", "Options", "Settings", "View", "Help", "Exit"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"Level", "Ways To Play", "Options", "Settings", "View", "Progress", "Help",
+                                             "Exit"}));
 }
 
 struct ViewOnTheBoard : testing::ShellFixture {};

@@ -205,7 +205,8 @@ std::vector<TextOnGround> texts_on_grounds(Screen& screen, Look look) {
         const std::string name = e.object_name();
         if (auto* const* l = std::get_if<Label*>(&it.element)) {
             const Label& label = **l;
-            if (label.caption.empty() || label.shadow) continue;
+            // A status label is read, never drawn.
+            if (label.caption.empty() || label.shadow || label.role == Role::status) continue;
             const Rgb ground = label.transparent ? ground_under(i, cx, cy) : ground_colour(look, label.back);
             out.push_back({name, label.caption, text_colour(look, label.fore), ground, pixels(label.font)});
         } else if (auto* const* t = std::get_if<TextBox*>(&it.element)) {
