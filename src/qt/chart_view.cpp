@@ -97,6 +97,9 @@ void ChartView::show_chart(const Chart& c) {
     time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to_ms(first)), Qt::UTC),
                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(to_ms(last)), Qt::UTC));
     time->setTickCount(6);
+    // With no games there are no dates to tell: the axis draws no labels
+    // rather than days of 1970.
+    time->setLabelsVisible(!c.points.empty());
     auto* values = new QValueAxis;
     values->setRange(low, high);
     values->setTitleText(qstr(c.value_title));
