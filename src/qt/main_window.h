@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "file_wait_view.h"
 #include "renderer.h"
 #include "shell/app.h"
 
@@ -49,6 +50,7 @@ private:
     Slot slot_;
     QWidget* surface_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FileWaitView> file_wait_;  // the main window's only
     QTimer timer_;       // 100 ms clocks
     QTimer slow_timer_;  // 500 ms clocks
     MenuBar menu_shown_;

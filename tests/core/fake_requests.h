@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "screens/requests.h"
 
@@ -28,6 +30,13 @@ struct RecordingRequests : Requests {
     void close_help() override { ++helps; }
     void show_about() override { ++abouts; }
     void end_program() override { ++ends; }
+    // File work is done at once, in order.
+    std::vector<std::string> file_notes;
+    void file_work(std::function<void()> work, std::function<void()> done, std::string note) override {
+        file_notes.push_back(std::move(note));
+        work();
+        done();
+    }
 };
 
 }  // namespace duo::testing

@@ -23,6 +23,9 @@ struct SignInScreen {
     ListBox player_name_list;
     Button exit_command;
     Picture hand_icon_image;
+    // Narrows the list to the names that hold what is typed here.
+    Label player_search_label;
+    LineEdit player_search_textbox;
 
     template <class F>
     void each(F&& f) {
@@ -34,6 +37,8 @@ struct SignInScreen {
         f(ok_button);
         f(Label3);
         f(player_name_list);
+        f(player_search_label);
+        f(player_search_textbox);
         f(exit_command);
         f(hand_icon_image);
     }
