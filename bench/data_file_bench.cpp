@@ -85,6 +85,10 @@ struct NoRequests final : duo::Requests {
     void end_program() override {}
     void open_window(duo::ExtraWindow) override {}
     void close_window(duo::ExtraWindow) override {}
+    void file_work(std::function<void()> work, std::function<void()> done, std::string) override {
+        work();
+        done();
+    }
 };
 
 int sign_in(const std::filesystem::path& folder, const char* name) {
@@ -94,6 +98,7 @@ int sign_in(const std::filesystem::path& folder, const char* name) {
     duo::Settings settings;
     settings.player_names = {name};
     settings.player_name_count = 1;
+    settings.player_names_read = true;
     duo::SignIn screen(settings, platform, requests);
     duo::Event pick;
     pick.kind = duo::Event::Kind::double_click;
@@ -115,7 +120,7 @@ int summary(const std::filesystem::path& folder, char** kind) {
     settings.time_trial_game = std::strcmp(kind[2], "1") == 0;
     settings.way_to_play = std::atoi(kind[3]);
     settings.game_score = 1000;
-    const duo::Summary screen(settings, platform, requests);
+    const duo::Summary screen(settings, platform, requests, duo::read_scores(folder, duo::kind_of_game(settings)));
     std::printf("%lld games, average %s\n", static_cast<long long>(screen.values.matching_games),
                 screen.screen.player_average_score.caption.c_str());
     return 0;

@@ -4,7 +4,9 @@
 //   progress_bench records <folder>    only hands every record over, as both read them
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
+#include <string>
 
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
@@ -36,6 +38,10 @@ struct NoRequests final : duo::Requests {
     void end_program() override {}
     void open_window(duo::ExtraWindow) override {}
     void close_window(duo::ExtraWindow) override {}
+    void file_work(std::function<void()> work, std::function<void()> done, std::string) override {
+        work();
+        done();
+    }
 };
 
 }  // namespace

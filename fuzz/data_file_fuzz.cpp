@@ -174,10 +174,7 @@ Expected expected_from(const std::vector<PlayerRecord>& records, const PlayerRec
     Expected e;
     for (const PlayerRecord& r : records) {
         if (std::find(e.names.names.begin(), e.names.names.end(), r.player_name) == e.names.names.end()) {
-            if (e.names.names.size() < static_cast<std::size_t>(duo::max_player_names))
-                e.names.names.push_back(r.player_name);
-            else
-                e.names.names_left_out = true;
+            e.names.names.push_back(r.player_name);
         }
         if (r.player_name != game.player_name) continue;
         add_to(e.history, r);
@@ -187,12 +184,17 @@ Expected expected_from(const std::vector<PlayerRecord>& records, const PlayerRec
         if (some_values(values)) add_to(e.checked_history, r);
         if (r.game_number == game.game_number && r.time_trial_game == game.time_trial_game &&
             r.way_to_play == game.way_to_play) {
-            e.scores.scores.push_back(r.game_score);
+            e.scores.last.push_back(r.game_score);
+            e.scores.top.push_back(r.game_score);
             ++e.scores.matching_games;
         }
     }
-    auto& s = e.scores.scores;
-    if (s.size() > static_cast<std::size_t>(duo::max_scores)) s.erase(s.begin(), s.end() - duo::max_scores);
+    auto& last = e.scores.last;
+    if (last.size() > static_cast<std::size_t>(duo::last_scores_kept))
+        last.erase(last.begin(), last.end() - duo::last_scores_kept);
+    auto& top = e.scores.top;
+    std::stable_sort(top.begin(), top.end(), std::greater<>());
+    if (top.size() > static_cast<std::size_t>(duo::top_scores_kept)) top.resize(duo::top_scores_kept);
     return e;
 }
 
@@ -203,15 +205,20 @@ bool same(const duo::PlayerHistory& a, const duo::PlayerHistory& b) {
 // The readers say what the rules above find in `bytes`, for `game`'s player
 // and kind; returns what they said.
 Expected check_readers(std::string_view bytes, const PlayerRecord& game) {
-    const Expected e = expected_from(records_of(bytes), game);
+    const std::vector<PlayerRecord> records = records_of(bytes);
+    const Expected e = expected_from(records, game);
     const fs::path& dir = folder();
     const duo::PlayerNames names = duo::read_player_names(dir);
-    require(names.ok() && names.names == e.names.names && names.names_left_out == e.names.names_left_out);
+    require(names.ok() && names.names == e.names.names);
     require(same(duo::read_player_history(dir, game.player_name), e.history));
     require(same(duo::read_player_history(dir, game.player_name, some_values), e.checked_history));
     const duo::Scores scores = duo::read_scores(
         dir, {game.player_name, game.game_number, game.time_trial_game, game.way_to_play});
-    require(scores.ok() && scores.scores == e.scores.scores && scores.matching_games == e.scores.matching_games);
+    require(scores.ok() && scores.last == e.scores.last && scores.top == e.scores.top &&
+            scores.matching_games == e.scores.matching_games);
+    std::vector<PlayerRecord> visited;
+    require(duo::for_each_record(dir, [&](const PlayerRecord& r) { visited.push_back(r); }).ok());
+    require(visited == records);
     return e;
 }
 
@@ -396,7 +403,7 @@ void append_one(Orders& orders, const std::vector<std::string>& listed, std::str
     if (outcome.ok()) {
         require(after.history.games == before.history.games + 1 && after.history.last == game);
         require(after.scores.matching_games == before.scores.matching_games + 1 &&
-                after.scores.scores.back() == game.game_score);
+                after.scores.last.back() == game.game_score);
     } else if (now == old) {
         require(after.history.games == before.history.games && after.names.names == before.names.names);
     }

@@ -88,6 +88,9 @@ void quit_on_ending_signals() {
     std::_Exit(status);
 }
 
+// How long the end of the game waits for the data file's thread.
+constexpr int file_stop_wait_ms = 700;
+
 // The game's sound service while the game runs.
 duo::SoundLoader* running_sound = nullptr;
 QtMessageHandler quiet_handler = nullptr;
@@ -133,6 +136,8 @@ int run_game(const duo::Start& start, char** argv) {
     duo::ViewStore view_store(duo::ViewStore::user_path(), QSettings::IniFormat);
     view_store.restore(app.settings, qEnvironmentVariable("GTK_THEME"));
     duo::WindowSet windows(app, &view_store);
+    // What the data file's thread finished shows at once.
+    platform.set_after_file_work([&windows] { windows.sync_all(); });
     // Message boxes belong to the main window.
     if (duo::MainWindow* main_window = windows.window(duo::Slot::main)) platform.set_dialog_parent(main_window);
     // A logout asks the quit question like the close box; a No keeps the
@@ -147,6 +152,13 @@ int run_game(const duo::Start& start, char** argv) {
         },
         Qt::DirectConnection);
     const int status = QApplication::exec();
+    platform.set_after_file_work({});
+    // A record on its way is written first; a disk that does not answer
+    // does not hold the end of the game.
+    if (!platform.stop_file_work(file_stop_wait_ms)) {
+        if (running_sound) running_sound->stop();
+        end_process(status);
+    }
     running_sound = nullptr;
     if (!sound.stop()) {
         // A sound server that does not answer holds the sound thread, and

@@ -78,6 +78,7 @@ MainWindow::MainWindow(App& app, Slot slot, ViewStore* store) : app_(app), slot_
     slow_timer_.setTimerType(Qt::CoarseTimer);
     connect(&slow_timer_, &QTimer::timeout, this, [this] { tick(500); });
     after_event = [this] { sync(); };
+    if (slot_ == Slot::main) file_wait_ = std::make_unique<FileWaitView>(this, [this] { after_event(); });
     // F10 opens the menu bar, as on most desktops.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         for (QAction* a : menuBar()->actions())
@@ -171,6 +172,7 @@ void MainWindow::sync_timer(QTimer& timer, Screen& screen, int interval_ms) {
 }
 
 void MainWindow::sync() {
+    if (file_wait_) file_wait_->show(app_.finished() ? App::FileWait{} : app_.file_wait());
     if (app_.finished()) {
         timer_.stop();
         slow_timer_.stop();

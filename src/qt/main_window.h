@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "file_wait_view.h"
 #include "renderer.h"
 #include "shell/app.h"
 #include "view_store.h"
@@ -71,6 +72,7 @@ private:
     bool sized_once_ = false;
     bool syncing_ = false;
     Look look_shown_ = Look::standard;
+    std::unique_ptr<FileWaitView> file_wait_;  // the main window's only
     QTimer timer_;       // 100 ms clocks
     QTimer slow_timer_;  // 500 ms clocks
     MenuBar menu_shown_;

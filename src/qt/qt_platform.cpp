@@ -90,6 +90,10 @@ Choice QtPlatform::message_box(const MessageBox& box) {
     }
 }
 
+void QtPlatform::post_file_work(std::function<void()> work, std::function<void()> finished) {
+    files_.post(std::move(work), std::move(finished));
+}
+
 int QtPlatform::screen_width() {
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().width() : 1024;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "file_worker.h"
 #include "screens/platform.h"
 
 class QWidget;
@@ -44,8 +45,16 @@ public:
     int screen_height() override;
     std::filesystem::path choose_save_file(const SaveQuestion& question) override;
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override;
+    // The data file is read and written on a thread of its own.
+    void post_file_work(std::function<void()> work, std::function<void()> finished) override;
+    // Runs after each piece of file work is taken: the windows show it.
+    void set_after_file_work(std::function<void()> after) { files_.set_after_finished(std::move(after)); }
+    // Ends the file thread once the work posted has run; false when it has
+    // not ended within `wait_ms` (see FileWorker::stop).
+    bool stop_file_work(int wait_ms) { return files_.stop(wait_ms); }
 
 private:
+    FileWorker files_;
     std::filesystem::path working_dir_;
     QElapsedTimer monotonic_;
     std::mt19937 random_;  // seeded once, at start-up

@@ -70,7 +70,8 @@ TEST(ForEachRecord, AMissingFileHasNoRecordsAndAFolderInItsPlaceIsAnError) {
     EXPECT_TRUE(for_each_record(folder.dir, [&](const PlayerRecord&) { ++visits; }).ok());
     std::filesystem::create_directory(folder.dir / "amath.txt");
     const FileOutcome read = for_each_record(folder.dir, [&](const PlayerRecord&) { ++visits; });
-    EXPECT_EQ(read.error.rfind("The player records could not be read: ", 0), 0u) << read.error;
+    EXPECT_EQ(read.error, "The player data file could not be read: a folder named amath.txt stands where the file "
+                          "should be. Details: " + (folder.dir / "amath.txt").string() + " is a folder.");
     EXPECT_EQ(visits, 0);
 }
 
@@ -123,7 +124,9 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     settings.way_to_play = c.way;
     settings.game_score = static_cast<std::int16_t>(c.scores.back());
     testing::RecordingRequests requests;
-    Summary summary(settings, platform, requests);
+    GameKind kind = kind_of_game(settings);
+    kind.player_name = settings.player_name;
+    Summary summary(settings, platform, requests, read_scores(platform.working_dir(), kind));
     if (c.scores.size() > 1) {
         EXPECT_EQ(" " + cells[6], summary.screen.player_average_score.caption);
     } else {

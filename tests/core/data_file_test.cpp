@@ -50,10 +50,27 @@ public:
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // Every score of the kind, in file order, as every record read shows
+    // them; what read_scores says of the kind must agree: their count, the
+    // last of them and the highest.
     std::vector<std::int16_t> scores_of(std::string_view name, int game, bool time_trial, int way) {
+        std::vector<std::int16_t> all;
+        const FileOutcome visited = for_each_record(dir, [&](const PlayerRecord& r) {
+            if (r.player_name == name && r.game_number == game && r.time_trial_game == time_trial &&
+                r.way_to_play == way)
+                all.push_back(r.game_score);
+        });
+        EXPECT_TRUE(visited.ok()) << visited.error;
         const Scores s = read_scores(dir, {name, std::int16_t(game), time_trial, std::int16_t(way)});
         EXPECT_TRUE(s.ok()) << s.error;
-        return s.scores;
+        EXPECT_EQ(s.matching_games, static_cast<std::int64_t>(all.size()));
+        const std::size_t last = std::min<std::size_t>(all.size(), last_scores_kept);
+        EXPECT_EQ(s.last, std::vector<std::int16_t>(all.end() - last, all.end()));
+        std::vector<std::int16_t> top = all;
+        std::sort(top.begin(), top.end(), std::greater<>());
+        top.resize(std::min<std::size_t>(top.size(), top_scores_kept));
+        EXPECT_EQ(s.top, top);
+        return all;
     }
 
     fs::path dir, file;
@@ -118,7 +135,6 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
     ASSERT_TRUE(names.ok()) << names.error;
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "ann", "Jo, Example", "Zo\xC3\xAB \xE6\x9D\x8E",
                                                      "Ren\xE9\x80\xFF", "  blanks  "}));
-    EXPECT_FALSE(names.names_left_out);
 
     for (std::size_t i = 1; i + 1 < games.size(); ++i) {
         const PlayerHistory h = read_player_history(dir, games[i].player_name);
@@ -259,22 +275,18 @@ TEST_F(DataFileTest, TheLongestLineIsReadWhereverItsLineEndFalls) {
     }
 }
 
-TEST_F(DataFileTest, NamesStopAt501) {
-    for (int count : {501, 502}) {
-        SCOPED_TRACE(count);
-        std::string text;
-        std::vector<std::string> expected;
-        for (int i = 0; i < count; ++i) {
-            const std::string name = std::string("P").append(std::to_string(i));
-            text += line(name, 101, false, i) + line("P0", 101, false, 0);
-            if (i < max_player_names) expected.push_back(name);
-        }
-        write_file(text);
-        const PlayerNames names = read_player_names(dir);
-        ASSERT_TRUE(names.ok()) << names.error;
-        EXPECT_EQ(names.names, expected);
-        EXPECT_EQ(names.names_left_out, count > max_player_names);
+TEST_F(DataFileTest, EveryNameIsListed) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string name = std::string("P").append(std::to_string(i));
+        text += line(name, 101, false, i % 2000) + line("P0", 101, false, 0);
+        expected.push_back(name);
     }
+    write_file(text);
+    const PlayerNames names = read_player_names(dir);
+    ASSERT_TRUE(names.ok()) << names.error;
+    EXPECT_EQ(names.names, expected);
 }
 
 TEST_F(DataFileTest, ScoresAreThoseOfOnePlayerGameOptionAndWay) {
@@ -293,15 +305,17 @@ TEST_F(DataFileTest, ScoresAreThoseOfOnePlayerGameOptionAndWay) {
     EXPECT_TRUE(scores_of("Ann", 203, false, 0).empty());
 }
 
-TEST_F(DataFileTest, ScoresKeepTheLast10000) {
+// The highest scores come from all of the kind's games, however many; the
+// averages need only the last ones.
+TEST_F(DataFileTest, ScoresCoverEveryGameOfTheKind) {
     std::string text;
-    for (int i = 0; i < max_scores + 5; ++i) text += line("Ann", 101, false, i % 30000);
+    for (int i = 0; i < 10006; ++i) text += line("Ann", 101, false, i == 3 ? 1300 : i == 7 ? 1250 : i % 1000);
     write_file(text);
     const Scores s = read_scores(dir, {"Ann", 101, false, 0});
     ASSERT_TRUE(s.ok()) << s.error;
-    EXPECT_EQ(s.matching_games, max_scores + 5);
-    ASSERT_EQ(s.scores.size(), std::size_t(max_scores));
-    for (int i = 0; i < max_scores; ++i) ASSERT_EQ(s.scores[i], i + 5);
+    EXPECT_EQ(s.matching_games, 10006);
+    EXPECT_EQ(s.top, (std::vector<std::int16_t>{1300, 1250, 999, 999, 999, 999, 999, 999, 999, 999}));
+    EXPECT_EQ(s.last, (std::vector<std::int16_t>{995, 996, 997, 998, 999, 0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
@@ -386,7 +400,12 @@ TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
               "Your score could not be saved" + write_tail);
     const Scores s = read_scores(dir, {"Ann", 101, false, 0});
     EXPECT_EQ(s.error, "Your earlier scores could not be read" + read_tail);
-    EXPECT_TRUE(s.scores.empty());
+    EXPECT_TRUE(s.last.empty());
+    EXPECT_TRUE(s.top.empty());
+    int visited = 0;
+    EXPECT_EQ(for_each_record(dir, [&](const PlayerRecord&) { ++visited; }).error,
+              "The player data file could not be read" + read_tail);
+    EXPECT_EQ(visited, 0);
 
     EXPECT_TRUE(fs::is_directory(file));
     std::ifstream kept(file / "keep.txt");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -72,6 +73,30 @@ struct FakePlatform : Platform {
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override {
         pdfs.emplace_back(file, table);
         return pdf_error;
+    }
+
+    // File work is done at once, unless held: then it waits, in order, until
+    // the test finishes it, as a slow or hung disk would keep it waiting.
+    bool hold_file_work = false;
+    struct FileWork {
+        std::function<void()> work, finished;
+    };
+    std::deque<FileWork> held_file_work;
+    void post_file_work(std::function<void()> work, std::function<void()> finished) override {
+        if (!hold_file_work) {
+            work();
+            finished();
+            return;
+        }
+        held_file_work.push_back({std::move(work), std::move(finished)});
+    }
+    // Does the oldest piece of held file work and reports it finished.
+    void finish_file_work() {
+        if (held_file_work.empty()) throw std::logic_error("no file work is waiting");
+        FileWork next = std::move(held_file_work.front());
+        held_file_work.pop_front();
+        next.work();
+        next.finished();
     }
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/requests.h"
@@ -32,6 +33,13 @@ struct RecordingRequests : Requests {
     std::vector<std::pair<ExtraWindow, bool>> windows;  // opened (true) or closed, in order
     void open_window(ExtraWindow w) override { windows.emplace_back(w, true); }
     void close_window(ExtraWindow w) override { windows.emplace_back(w, false); }
+    // File work is done at once, in order.
+    std::vector<std::string> file_notes;
+    void file_work(std::function<void()> work, std::function<void()> done, std::string note) override {
+        file_notes.push_back(std::move(note));
+        work();
+        done();
+    }
 };
 
 }  // namespace duo::testing

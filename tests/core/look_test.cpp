@@ -311,7 +311,9 @@ TEST_F(ContrastRun, EveryTextOnEveryScreenInBothLooks) {
         s.player_name = "Ann Lee";
         s.player_first_name = "Ann";
         s.game_score = 1040;
-        Summary summary(s, fp, requests, true);
+        GameKind kind = kind_of_game(s);
+        kind.player_name = s.player_name;
+        Summary summary(s, fp, requests, read_scores(folder.dir, kind), true);
         ASSERT_TRUE(summary.screen.Promotion_screen_container.visible);
         for (int i = 0; i < 140; ++i) {
             look_at(summary);

@@ -226,7 +226,8 @@ TEST_F(ProgressWindows, AFileThatCannotBeReadIsSaidInTheWindows) {
     menu("class_overview_menu");
     menu("my_progress_menu");
     const std::string why = overview()->screen.count_label.caption;
-    EXPECT_EQ(why.rfind("The player records could not be read: ", 0), 0u) << why;
+    EXPECT_EQ(why, "The player data file could not be read: a folder named amath.txt stands where the file should "
+                   "be. Details: " + data_file().string() + " is a folder.");
     EXPECT_TRUE(overview()->screen.overview_table.rows.empty());
     EXPECT_FALSE(overview()->screen.export_csv_button.enabled);
     EXPECT_FALSE(overview()->screen.export_pdf_button.enabled);

@@ -60,7 +60,12 @@ struct SummaryFixture {
         settings.game_score = static_cast<std::int16_t>(scores.back());
         folder.write(kind_file(game_on_file ? scores : std::vector<int>(scores.begin(), scores.end() - 1), game,
                                time_trial, way));
-        summary = std::make_unique<Summary>(settings, platform, requests, game_on_file);
+        load(game_on_file);
+    }
+    // The summary with the scores as the data file holds them now.
+    void load(bool game_on_file = true) {
+        summary = std::make_unique<Summary>(settings, platform, requests, read_scores(folder.dir, kind_of_game(settings)),
+                                            game_on_file);
     }
     SummaryScreen& screen() { return summary->screen; }
     // The steps of both ladders as the player sees them: "01234567|89abcdef",
@@ -237,7 +242,7 @@ TEST(SummaryWindow, AFileThatCannotBeReadRanksThisGameAlone) {
     SummaryFixture f;
     f.settings.game_score = 950;
     std::filesystem::create_directory(f.folder.dir / "amath.txt");
-    f.summary = std::make_unique<Summary>(f.settings, f.platform, f.requests);
+    f.load();
     EXPECT_TRUE(f.platform.boxes.empty());
     EXPECT_EQ(f.summary->values.matching_games, 1);
     EXPECT_EQ(f.screen().player_highest_score.caption, " 950");

@@ -18,6 +18,7 @@
 #include "shell/goodbye_screen.h"
 #include "shell/help_texts.h"
 #include "shell/app.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -433,6 +434,7 @@ struct ScreensForReader : ::testing::Test {
     }
     Tree show(Slot slot) {
         app.tick(0);
+        EXPECT_TRUE(testing::finish_file_work(app));
         window = std::make_unique<MainWindow>(app, slot);
         window->show();
         return Tree(window.get());

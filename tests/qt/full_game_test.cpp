@@ -16,6 +16,7 @@
 
 #include "engine/board.h"
 #include "access_keys.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "players/summary.h"
 #include "qt_platform.h"
@@ -118,12 +119,14 @@ TEST(FullGame, FromTheSignInToTheScoreSummary) {
               QStringLiteral("Welcome to Algebra - Duomara"));
     save_screenshot(window, "sign_in.png");
     QTest::keyClick(name_box, Qt::Key_Return);
+    ASSERT_TRUE(testing::finish_file_work(app, [&] { window.sync(); }));
     ASSERT_EQ(app.main_screen(), ScreenId::board);
     EXPECT_EQ(app.settings.player_name, "Zoë Lee");
 
     play_ten_right_answers(app, window);
     const int score = app.board()->state.total_score;
     click(widget(window, QStringLiteral("start_image")));  // "show scores"
+    ASSERT_TRUE(testing::finish_file_work(app, [&] { window.sync(); }));
     ASSERT_EQ(app.main_screen(), ScreenId::summary);
 
     const std::pair<const char*, QString> captions[] = {

@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "players/summary.h"
 #include "shell/app.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "renderer.h"
@@ -92,6 +93,7 @@ TEST(FittedFont, TheSummaryBoxesHoldTheWidestScores) {
         app.store_game();
         app.show(ScreenId::summary);
         app.tick(0);
+        ASSERT_TRUE(testing::finish_file_work(app));
         MainWindow window(app);
         window.show();
         for (const char* name : {"player_score", "player_highest_score"}) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "chart_view.h"
 #include "data_table_view.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "shell/app.h"
@@ -54,6 +56,8 @@ struct ProgressWindows : ::testing::Test {
         QAction* a = windows->window(Slot::main)->action(action);
         ASSERT_NE(a, nullptr) << action;
         a->trigger();
+        // The windows open once the data file has been read.
+        ASSERT_TRUE(testing::finish_file_work(*app, [&] { windows->sync_all(); }));
     }
     template <class W>
     W* find(Slot slot, const char* name) {
@@ -96,7 +100,12 @@ TEST_F(ProgressWindows, TheChartTellsEachPointByKeyboardAndReadsAsItsSummary) {
     }
     // The pointer over a point tells it too.
     const int third = 2;
-    QTest::mouseMove(chart->viewport(), chart->point_position(third).toPoint());
+    // Sent to the chart itself: which window the platform puts on top after
+    // the file work does not matter here.
+    const QPointF at = chart->point_position(third);
+    QMouseEvent move(QEvent::MouseMove, at, chart->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(chart->viewport(), &move);
     EXPECT_EQ(chart->told().toStdString(), "2026-05-03: 706");
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "players/summary.h"
 #include "qt_platform.h"
@@ -36,6 +37,8 @@ struct ScreensByKeyboard : ::testing::Test {
     void open(ScreenId first) {
         app = std::make_unique<App>(platform, first);
         windows = std::make_unique<WindowSet>(*app);
+        platform.set_after_file_work([this] { windows->sync_all(); });
+        EXPECT_TRUE(testing::finish_file_work(*app));
         platform.set_dialog_parent(windows->window(Slot::main));
         active(Slot::main);
     }
@@ -106,10 +109,12 @@ TEST_F(ScreensByKeyboard, SignInAndItsBoxes) {
     EXPECT_EQ(focus(), "player_name_textbox");
 
     // OK waits for a name; then Tab visits every control in order.
-    EXPECT_EQ(tab_walk(2), "player_name_textbox > player_name_list > exit_command");
+    EXPECT_EQ(tab_walk(3), "player_name_textbox > player_name_list > player_search_textbox > exit_command");
     key(Qt::Key_Tab);
     type(QStringLiteral("Ann Lee"));
-    EXPECT_EQ(tab_walk(4), "player_name_textbox > ok_button > player_name_list > exit_command > player_name_textbox");
+    EXPECT_EQ(tab_walk(5),
+              "player_name_textbox > ok_button > player_name_list > player_search_textbox > exit_command > "
+              "player_name_textbox");
     // Enter signs in, and the board does not take it as a start.
     key(Qt::Key_Return);
     ASSERT_EQ(app->main_screen(), ScreenId::board);
@@ -183,7 +188,8 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
         SCOPED_TRACE(known ? "known player" : "new player");
         boxes.clear();
         open(ScreenId::title);
-        key(Qt::Key_Space);
+        key(Qt::Key_Space);  // the sign-in follows once the players are read
+        ASSERT_TRUE(testing::finish_file_work(*app));
         ASSERT_EQ(app->main_screen(), ScreenId::sign_in);
         EXPECT_EQ(focus(), "player_name_textbox");
         if (known) {
@@ -194,6 +200,7 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
             type(QStringLiteral("Zed"));
         }
         key(Qt::Key_Return);
+        ASSERT_TRUE(testing::finish_file_work(*app));
         ASSERT_EQ(app->main_screen(), ScreenId::board);
         EXPECT_EQ(app->settings.player_name, known ? "Ann" : "Zed");
 
@@ -208,6 +215,7 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
         ASSERT_EQ(app->board()->screen.start_label.caption, "show scores");
         EXPECT_EQ(app->board()->state.problem_count, 10);
         key(Qt::Key_Return);
+        ASSERT_TRUE(testing::finish_file_work(*app));
         ASSERT_EQ(app->main_screen(), ScreenId::summary);
         EXPECT_EQ(focus(), "PLAY_AGAIN_COMMAND");
         key(Qt::Key_Return);

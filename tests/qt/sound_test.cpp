@@ -136,7 +136,11 @@ public:
         ready_ = running_ && run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("check")});
     }
     ~PrivateSoundServer() {
-        if (running_) run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+        if (!running_) return;
+        run(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+        // --kill only asks the server to go. Its folder can be removed once it
+        // has gone; before, it may still be writing there.
+        for (int i = 0; i < 100 && still_running(); ++i) QThread::msleep(50);
     }
 
     bool ready() const { return ready_; }
@@ -163,6 +167,12 @@ public:
     }
 
 private:
+    bool still_running() {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(QStringLiteral("pulseaudio"), {QStringLiteral("--check")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
     bool run(const QString& program, const QStringList& args) {
         QProcess p;
         p.setProcessEnvironment(env_);

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "engine/board.h"
+#include "file_work.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "shell/app.h"
@@ -257,6 +258,7 @@ TEST(ZoomedScreens, SignInSummaryAndHelpInHighContrastAt150Percent) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.file);
         step.go();
+        ASSERT_TRUE(testing::finish_file_work(app));  // the summary reads its scores first
         ASSERT_NE(app.screen(step.slot), nullptr);
         windows.sync_all();
         MainWindow* window = windows.window(step.slot);

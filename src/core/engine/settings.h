@@ -37,6 +37,10 @@ struct Settings {
     int zoom_percent = 100;
     int zoom_limit = 300;
     bool high_contrast = false;
+    // Beside player_names when the start-up read them: their folded forms
+    // (letter case ignored), player_names then in the sign-in list's order.
+    std::vector<std::string> player_names_folded;
+    bool player_names_read = false;  // the start-up has read the list of players
 };
 
 // Game numbers: 101..121 practice of function 1..21; 202..221 Algebra Game

@@ -1,7 +1,14 @@
 // The player data file amath.txt: one line per finished one-player game,
 // only ever appended to. Each access opens the file, does its work and closes
 // it again. No operation throws; one that fails says why in a sentence the
-// game can show the player.
+// game can show the player. Every access may wait on the disk: the game
+// makes them away from the window's thread.
+//
+// Several instances of the game may share the file (a class on one network
+// folder). An append holds a record lock of the whole file while it writes;
+// a reader takes a shared lock only to learn how far the file's whole
+// records reach, and reads up to there. So appends never interleave, and no
+// reader meets half a record.
 //
 // A line holds seven fields, quoted texts unescaped, flags as #TRUE#/#FALSE#,
 // numbers in decimal, single commas, no blanks, and ends in CR LF:
@@ -25,8 +32,12 @@ namespace duo {
 class WriteCalls;
 
 inline constexpr std::string_view data_file_name = "amath.txt";
-inline constexpr int max_player_names = 501;    // distinct names kept at start-up
-inline constexpr int max_scores = 10000;        // scores kept for one kind of game
+// How long an access waits for its turn at the file before it gives up.
+inline constexpr double lock_wait_seconds = 10.0;
+// The scores a summary needs of one kind of game besides their count: the
+// last ten and the one before them for its averages, the ten highest.
+inline constexpr int last_scores_kept = 11;
+inline constexpr int top_scores_kept = 10;
 
 // The longest player name a record holds, one limit for reading, writing and
 // signing in: as much as fits in a line of 8192 bytes, the readers' limit in
@@ -60,8 +71,7 @@ struct FileOutcome {
 // For the readers below: when `error` is set, the other fields are left empty.
 
 struct PlayerNames {
-    std::vector<std::string> names;  // distinct, in the order of their first game
-    bool names_left_out = false;     // names past the first max_player_names were met
+    std::vector<std::string> names;  // every distinct name, in the order of its first game
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -84,8 +94,9 @@ struct GameKind {
 };
 
 struct Scores {
-    std::vector<std::int16_t> scores;  // the last max_scores matching scores, in file order
-    std::int64_t matching_games = 0;   // every matching record, also those not kept
+    std::vector<std::int16_t> last;  // the last last_scores_kept matching scores, in file order
+    std::vector<std::int16_t> top;   // the top_scores_kept highest matching scores, highest first
+    std::int64_t matching_games = 0; // every matching record
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -96,7 +107,7 @@ struct Scores {
 // untouched, and fails when it cannot be written to or is no ordinary file.
 FileOutcome prepare_data_file(const std::filesystem::path& folder);
 
-// Distinct player names in file order of first appearance, at most max_player_names.
+// Every distinct player name, in file order of first appearance.
 // A missing file reads as an empty one.
 PlayerNames read_player_names(const std::filesystem::path& folder);
 
@@ -113,7 +124,9 @@ using RecordCheck = bool (*)(const PlayerRecord&);
 PlayerHistory read_player_history(const std::filesystem::path& folder,
                                   std::string_view player_name, RecordCheck accept);
 
-// Appends the record as one line of its own and flushes it to disk; a write
+// Appends the record as one line of its own and flushes it to disk, holding
+// the file's lock meanwhile; when other instances of the game hold it for
+// lock_wait_seconds, it gives up and says the file is in use. A write
 // cut short or interrupted goes on with the rest. Succeeds when the record
 // reads back: all of it is written but perhaps its line end, which the next
 // append supplies.
@@ -136,9 +149,9 @@ FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord&
 // The scores of the records of one kind; game_date and hint_delay play no part.
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
 
-// Hands every record to `visit`, in file order; damaged lines are skipped as
-// by the readers above, and a missing file has no records. The record is
-// valid only during the call. Memory stays the same however long the file.
+// Calls `visit` with every record, in file order; lines that are not records
+// are skipped as by every reader. Memory stays the same however large the
+// file. A missing file holds no records.
 FileOutcome for_each_record(const std::filesystem::path& folder,
                             const std::function<void(const PlayerRecord&)>& visit);
 

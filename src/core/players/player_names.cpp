@@ -45,6 +45,28 @@ char32_t lower(char32_t c) {
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
 }
 
+void put_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c <= 0x10FFFF) {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        // A byte that is not UTF-8: a lead byte no character has, then the byte.
+        out += '\xF8';
+        out += static_cast<char>(c - 0x110000);
+    }
+}
+
 std::u32string folded(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
@@ -58,14 +80,52 @@ std::string display_name(std::string_view name) { return std::string(name.substr
 
 bool same_name_ignoring_case(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
 
-std::vector<std::string> sorted_for_list(std::vector<std::string> names) {
-    std::vector<std::pair<std::u32string, std::string>> keyed;
+std::vector<std::string> sorted_for_list(std::vector<std::string> names) { return player_list(std::move(names)).names; }
+
+std::string folded_name(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char b = static_cast<unsigned char>(name[i]);
+        if (b < 0x80) {  // the usual case, at once
+            out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+            ++i;
+        } else {
+            put_utf8(out, lower(next_char(name, i)));
+        }
+    }
+    return out;
+}
+
+PlayerList player_list(std::vector<std::string> names) {
+    std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
-    for (std::string& n : names) keyed.emplace_back(folded(n), std::move(n));
+    for (std::string& n : names) {
+        std::string key = folded_name(n);
+        keyed.emplace_back(std::move(key), std::move(n));
+    }
     std::sort(keyed.begin(), keyed.end());
-    names.clear();
-    for (auto& [key, name] : keyed) names.push_back(std::move(name));
-    return names;
+    PlayerList list;
+    list.names.reserve(keyed.size());
+    list.folded.reserve(keyed.size());
+    for (auto& [key, name] : keyed) {
+        list.folded.push_back(std::move(key));
+        list.names.push_back(std::move(name));
+    }
+    return list;
+}
+
+bool listed_ignoring_case(const PlayerList& list, std::string_view name) {
+    return std::binary_search(list.folded.begin(), list.folded.end(), folded_name(name));
+}
+
+std::vector<std::string> names_containing(const PlayerList& list, std::string_view typed) {
+    if (typed.empty()) return list.names;
+    const std::string key = folded_name(typed);
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < list.names.size(); ++i)
+        if (list.folded[i].find(key) != std::string::npos) found.push_back(list.names[i]);
+    return found;
 }
 
 }  // namespace duo

@@ -3,6 +3,7 @@
 #include "engine/menu_bar.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/sounds.h"
 #include "players/player_names.h"
@@ -32,14 +33,51 @@ void SignIn::load() {
     screen.exit_command.pointer = Pointer::hand;
     // 2.
     screen.window.centre(platform.screen_width(), platform.screen_height());
-    // 3.
-    const auto count = static_cast<std::size_t>(std::max(0, settings.player_name_count));
-    std::vector<std::string> names(settings.player_names.begin(),
-                                   settings.player_names.begin() +
-                                       static_cast<std::ptrdiff_t>(std::min(count, settings.player_names.size())));
-    screen.player_name_list.entries = sorted_for_list(std::move(names));
+    // 3. The list as the start-up left it; a list made elsewhere is sorted here.
+    const auto count = std::min(static_cast<std::size_t>(std::max(0, settings.player_name_count)),
+                                settings.player_names.size());
+    if (settings.player_names_folded.size() == count) {
+        list_.names.assign(settings.player_names.begin(), settings.player_names.begin() + count);
+        list_.folded = settings.player_names_folded;
+    } else {
+        list_ = player_list({settings.player_names.begin(), settings.player_names.begin() + count});
+    }
+    fill_list();
     // The typing starts in the text box.
     ++screen.player_name_textbox.focus;
+}
+
+void SignIn::names_read() {
+    list_ = PlayerList{settings.player_names, settings.player_names_folded};
+    fill_list();
+    if (!new_player_waiting_) return;
+    new_player_waiting_ = false;
+    waiting_ = false;
+    sign_in_new_player();
+}
+
+void SignIn::fill_list() {
+    ListBox& list = screen.player_name_list;
+    const std::string chosen = list.selected >= 0 ? list.entries[list.selected] : std::string();
+    list.entries = names_containing(list_, screen.player_search_textbox.text);
+    // A chosen name stays chosen while it is listed.
+    list.selected = -1;
+    if (!chosen.empty()) {
+        const auto at = std::find(list.entries.begin(), list.entries.end(), chosen);
+        if (at != list.entries.end()) list.selected = static_cast<int>(at - list.entries.begin());
+    }
+}
+
+void SignIn::player_search_textbox_change(const std::string& text) {
+    screen.player_search_textbox.text = text;
+    fill_list();
+}
+
+void SignIn::player_search_textbox_key_press(char key) {
+    // Enter picks the one name found.
+    if (key != '\r' || screen.player_name_list.entries.size() != 1) return;
+    screen.player_name_list.selected = 0;
+    sign_in_known_player();
 }
 
 void SignIn::player_name_textbox_change(const std::string& text) {
@@ -68,8 +106,12 @@ void SignIn::refuse(const char* title, const char* text) {
 void SignIn::sign_in_new_player() {
     const std::string& name = screen.player_name_textbox.text;
     if (name.empty()) return refuse(empty_name_title, empty_name_text);
-    for (const std::string& known : settings.player_names)
-        if (same_name_ignoring_case(name, known)) return refuse(name_taken_title, name_taken_text);
+    // A name is new only once every known name is read.
+    if (!settings.player_names_read) {
+        new_player_waiting_ = waiting_ = true;
+        return;
+    }
+    if (listed_ignoring_case(list_, name)) return refuse(name_taken_title, name_taken_text);
     // The data file cannot carry these: better said now than after a whole game.
     if (name.find_first_of("\"\r\n") != std::string::npos) return refuse(empty_name_title, name_unfit_text);
     if (name.size() > static_cast<std::size_t>(max_player_name_bytes))
@@ -102,7 +144,17 @@ void SignIn::sign_in_known_player() {
     settings.player_name = screen.player_name_list.entries[screen.player_name_list.selected];
     settings.player_first_name = display_name(settings.player_name);
     // 3., 4. The player's last game that the menus could have set decides.
-    const PlayerHistory history = read_player_history(platform.working_dir(), settings.player_name, is_restorable);
+    waiting_ = true;
+    auto history = std::make_shared<PlayerHistory>();
+    requests.file_work(
+        [history, folder = platform.working_dir(), name = settings.player_name] {
+            *history = read_player_history(folder, name, is_restorable);
+        },
+        [this, history] { restore(*history); }, reading_history_note);
+}
+
+void SignIn::restore(const PlayerHistory& history) {
+    waiting_ = false;
     if (!history.ok()) {
         MessageBox box;
         box.title = "Player data file";
@@ -145,6 +197,15 @@ void SignIn::handle(const Event& e) {
     }
     // Escape is the screen's cancel key: it presses Exit.
     if (e.kind == K::key_down && e.code == Key::escape) return exit_command_click();
+    if (e.kind == K::click && e.element == "exit_command") return exit_command_click();
+    if (e.element == "player_search_textbox") {
+        if (e.kind == K::text_change) return player_search_textbox_change(e.text);
+        if (e.kind == K::key_press && !waiting_) return player_search_textbox_key_press(e.key);
+        return;
+    }
+    // What the player typed or chose still reaches the screen; nothing
+    // more happens until the file has answered.
+    if (waiting_ && e.kind != K::text_change && e.kind != K::selection_change) return;
     if (e.element == "player_name_textbox") {
         if (e.kind == K::text_change) return player_name_textbox_change(e.text);
         if (e.kind == K::key_press) return player_name_textbox_key_press(e.key);

@@ -4,6 +4,7 @@
 
 #include "engine/settings.h"
 #include "players/data_file.h"
+#include "players/player_names.h"
 #include "players/sign_in_screen.h"
 #include "screens/platform.h"
 #include "screens/requests.h"
@@ -28,8 +29,15 @@ public:
     void player_name_list_selection(int selected);
     void player_name_list_double_click(int selected);
     void player_name_list_key_press(char key);
+    void player_search_textbox_change(const std::string& text);
+    void player_search_textbox_key_press(char key);
     void exit_command_click();
     void close();
+    // The start-up has read the list of players: the list shows them.
+    void names_read();
+    // Waiting on the data file: the list of players for a new name, or the
+    // history of a known player. Meanwhile only Exit and the close box work.
+    bool waiting() const { return waiting_; }
 
     // Screen
     const Window& window() const override { return screen.window; }
@@ -39,10 +47,19 @@ public:
 
 private:
     void load();
+    void fill_list();
     void sign_in_new_player();
     void sign_in_known_player();
+    void restore(const PlayerHistory& history);
     void refuse(const char* title, const char* text);
+
+    PlayerList list_;
+    bool waiting_ = false;
+    bool new_player_waiting_ = false;
 };
+
+// What a known player waits for after choosing a name.
+inline constexpr const char* reading_history_note = "Reading your earlier games\u2026";
 
 // Whether a record's values can be a game the menus can reach: a practice
 // function or an Algebra Game level, a way to play that the game offers,

@@ -83,6 +83,16 @@ SignInScreen::SignInScreen() {
     player_name_list.height = 160;
     player_name_list.description = Label3.caption;
 
+    player_search_label = text("player_search_label", -1, "Find your name:", 480, 252, 136, 22);
+    player_search_label.font = times_12();
+
+    player_search_textbox.name = "player_search_textbox";
+    player_search_textbox.font = times_12();
+    player_search_textbox.move(480, 276);
+    player_search_textbox.width = 136;
+    player_search_textbox.height = 28;
+    player_search_textbox.description = "Find your name in the list";
+
     exit_command.name = "exit_command";
     exit_command.caption = "Exit";
     exit_command.move(480, 382);

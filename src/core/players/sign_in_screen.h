@@ -24,6 +24,9 @@ struct SignInScreen {
     Button exit_command;
     Picture hand_icon_image;
     MenuBar menu;  // Progress: the class overview
+    // Narrows the list to the names that hold what is typed here.
+    Label player_search_label;
+    LineEdit player_search_textbox;
 
     template <class F>
     void each(F&& f) {
@@ -35,6 +38,8 @@ struct SignInScreen {
         f(ok_button);
         f(Label3);
         f(player_name_list);
+        f(player_search_label);
+        f(player_search_textbox);
         f(exit_command);
         f(hand_icon_image);
     }

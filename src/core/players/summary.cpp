@@ -47,11 +47,21 @@ void animate(SummaryScreen& s, int first, std::int16_t& ticks, int rank) {
 
 int number_left(long value) { return value >= 1000 ? 119 : 127; }
 
-Summary::Summary(Settings& s, Platform& p, Requests& r, bool game_on_file) : settings(s), platform(p), requests(r) {
-    load(game_on_file);
+GameKind kind_of_game(const Settings& settings) {
+    GameKind kind;
+    kind.player_name = settings.player_name;
+    kind.game_number = settings.game_number;
+    kind.time_trial_game = settings.time_trial_game;
+    kind.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
+    return kind;
 }
 
-void Summary::load(bool game_on_file) {
+Summary::Summary(Settings& s, Platform& p, Requests& r, Scores scores, bool game_on_file)
+    : settings(s), platform(p), requests(r) {
+    load(std::move(scores), game_on_file);
+}
+
+void Summary::load(Scores scores, bool game_on_file) {
     SummaryScreen& s = screen;
     SummaryValues& v = values;
     // 1. The course ends at level 21 in Figure Formula and Calculate.
@@ -80,17 +90,15 @@ void Summary::load(bool game_on_file) {
     for (int i = 0; i < 16; ++i)
         s.rank_name_background[i].move(s.rank_name_label[i].left + 1, s.rank_name_label[i].top + 1);
     // 9.
-    read_scores_of_this_kind(game_on_file);
-    v.highest_score = *std::max_element(v.score_history.begin(), v.score_history.end());
+    take_scores(std::move(scores), game_on_file);
+    v.highest_score = v.top_scores.front();
     // 10.
-    const Averages averaged = averages(v.score_history);
+    const Averages averaged = averages(v.last_scores);
     v.recent_average = averaged.recent;
     v.earlier_average = averaged.earlier;
-    std::vector<std::int16_t> sorted = v.score_history;
-    std::sort(sorted.begin(), sorted.end(), std::greater<>());
     // 11.
     std::string highest = "Your Highest Scores:  ";
-    for (std::size_t i = 0; i < sorted.size() && i < 10; ++i) highest += " " + plain(sorted[i]) + "   ";
+    for (const std::int16_t score : v.top_scores) highest += " " + plain(score) + "   ";
     s.high_scores_label.caption = highest;
     // 12.
     set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? "Time Trial Game" : "Ten Problem Game");
@@ -129,13 +137,7 @@ void Summary::load(bool game_on_file) {
         end_promotion();
 }
 
-void Summary::read_scores_of_this_kind(bool game_on_file) {
-    GameKind kind;
-    kind.player_name = settings.player_name;
-    kind.game_number = settings.game_number;
-    kind.time_trial_game = settings.time_trial_game;
-    kind.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
-    Scores read = read_scores(platform.working_dir(), kind);
+void Summary::take_scores(Scores read, bool game_on_file) {
     // A file that cannot be read leaves this game alone to rank; the player
     // was told about the file when the game was stored.
     if (!read.ok()) {
@@ -143,11 +145,16 @@ void Summary::read_scores_of_this_kind(bool game_on_file) {
         game_on_file = false;
     }
     values.matching_games = read.matching_games;
-    values.score_history = std::move(read.scores);
-    if (!game_on_file || values.score_history.empty()) {
-        if (values.score_history.size() == static_cast<std::size_t>(max_scores))
-            values.score_history.erase(values.score_history.begin());
-        values.score_history.push_back(settings.game_score);
+    values.last_scores = std::move(read.last);
+    values.top_scores = std::move(read.top);
+    if (!game_on_file || values.last_scores.empty()) {
+        const std::int16_t score = settings.game_score;
+        std::vector<std::int16_t>& last = values.last_scores;
+        if (last.size() == static_cast<std::size_t>(last_scores_kept)) last.erase(last.begin());
+        last.push_back(score);
+        std::vector<std::int16_t>& top = values.top_scores;
+        top.insert(std::upper_bound(top.begin(), top.end(), score, std::greater<>()), score);
+        if (top.size() > static_cast<std::size_t>(top_scores_kept)) top.pop_back();
         ++values.matching_games;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "players/data_file.h"
 #include "players/ranks.h"
 #include "players/summary_screen.h"
 #include "screens/platform.h"
@@ -19,7 +20,11 @@ namespace duo {
 // The working values of one load.
 struct SummaryValues {
     std::int64_t matching_games = 0;
-    std::vector<std::int16_t> score_history;  // in file order; the last of them is this game
+    // The last scores of the kind, in file order, the last of them this
+    // game's, as many as the averages need; and the ten highest of them all,
+    // highest first.
+    std::vector<std::int16_t> last_scores;
+    std::vector<std::int16_t> top_scores;
     std::int16_t highest_score = 0;
     double recent_average = 0;
     int earlier_average = 0;
@@ -34,9 +39,11 @@ inline constexpr double promotion_seconds = 10.0;
 
 class Summary final : public Screen {
 public:
-    // Runs the load step. `game_on_file`: the game just finished was stored
-    // in the data file; when it was not, it is ranked all the same.
-    Summary(Settings& settings, Platform& platform, Requests& requests, bool game_on_file = true);
+    // Runs the load step with the scores of this kind of game as read from
+    // the data file after this game's record was stored there (see
+    // kind_of_game). `game_on_file`: the record was stored; when it was
+    // not, or the scores could not be read, the game is ranked all the same.
+    Summary(Settings& settings, Platform& platform, Requests& requests, Scores scores, bool game_on_file = true);
 
     Settings& settings;
     Platform& platform;
@@ -65,11 +72,15 @@ public:
     void handle(const Event& event) override;
 
 private:
-    void load(bool game_on_file);
-    void read_scores_of_this_kind(bool game_on_file);
+    void load(Scores scores, bool game_on_file);
+    void take_scores(Scores scores, bool game_on_file);
     void show_promotion();
     void end_promotion();
 };
+
+// The kind of game the summary ranks: the player's games of the current game
+// number, option and way to play. It refers to settings.player_name.
+GameKind kind_of_game(const Settings& settings);
 
 // Where a number stands in its box: right-aligned by moving shorter numbers.
 int number_left(long value);

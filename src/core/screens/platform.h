@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,16 @@ struct Platform {
     // Prints the table into a PDF file; returns why it failed, or empty.
     virtual std::string write_table_pdf(const std::filesystem::path&, const TableDocument&) {
         return "This computer cannot print.";
+    }
+    // Work that waits on the outside: the data file. `work` runs away from
+    // the window's thread, one piece at a time in the order posted, and
+    // touches only what it was given. After each piece the platform calls
+    // `finished` on the window's thread, in the same order; a platform that
+    // does the work at once may call it at once, from inside this call.
+    // This default does the work here and now, for tools without a window.
+    virtual void post_file_work(std::function<void()> work, std::function<void()> finished) {
+        work();
+        finished();
     }
 };
 

@@ -3,6 +3,9 @@
 // requests out after the handler, before the next event.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace duo {
 
 // The main screens, one at a time in the program's main window.
@@ -38,6 +41,11 @@ struct Requests {
     // already is loaded again and comes to the front.
     virtual void open_window(ExtraWindow window) = 0;
     virtual void close_window(ExtraWindow window) = 0;
+    // Runs `work` away from the window's thread, after all file work asked
+    // for before it; it may touch only what it was given. Then `done` runs
+    // as an event of the main screen that asked, unless that screen has been
+    // unloaded meanwhile. `note` says in a few words what waits meanwhile.
+    virtual void file_work(std::function<void()> work, std::function<void()> done, std::string note) = 0;
 };
 
 }  // namespace duo

@@ -18,9 +18,25 @@
 
 namespace duo {
 
+namespace {
+
+constexpr const char* saving_note = "Saving your score\u2026";
+constexpr const char* reading_scores_note = "Reading your scores\u2026";
+
+}  // namespace
+
 App::App(Platform& platform, ScreenId first) : platform_(platform) {
-    if (first != ScreenId::title) start_up(settings, platform_);
-    load_main(first);
+    carrying_out_ = true;  // file work finished meanwhile is taken at the end
+    if (first != ScreenId::title) {
+        FileJob job = start_up(settings, platform_, [this] {
+            if (SignIn* s = sign_in()) s->names_read();
+        });
+        post(std::move(job.work), std::move(job.done), reading_players_note, std::nullopt);
+    }
+    if (first == ScreenId::summary) next_main_ = first;
+    else load_main(first);
+    carrying_out_ = false;
+    run_requests();
 }
 
 App::~App() = default;
@@ -37,7 +53,7 @@ std::unique_ptr<Screen> App::make(ScreenId id) {
     switch (id) {
         case ScreenId::title: return std::make_unique<TitleScreen>(settings, platform_, *this);
         case ScreenId::sign_in: return std::make_unique<SignIn>(settings, platform_, *this);
-        case ScreenId::summary: return std::make_unique<Summary>(settings, platform_, *this, game_stored_);
+        case ScreenId::summary:  // loads once its scores are read: read_scores_for_summary
         case ScreenId::board: break;
     }
     return std::make_unique<Board>(settings, platform_, *this);
@@ -63,11 +79,23 @@ void App::dispatch(const Event& event, Slot slot) {
     if (busy_ || finished_) return;
     Screen* s = screen(slot);
     if (!s) return;
+    const bool waiting = summary_waiting_ && slot == Slot::main;
+    if (waiting && !quits(event)) return;
     busy_ = true;
-    take_player_changes(*s, event);
-    s->handle(event);
+    if (waiting && event.kind == Event::Kind::close) {
+        // The screen is on its way out and would not ask.
+        ask_quit(false);
+    } else {
+        take_player_changes(*s, event);
+        s->handle(event);
+    }
     busy_ = false;
     run_requests();
+}
+
+bool App::quits(const Event& e) const {
+    return e.kind == Event::Kind::close ||
+           (e.kind == Event::Kind::menu && (e.element == "exit_menu" || e.element == "Exit_menu"));
 }
 
 void App::tick(int interval_ms, Slot slot) {
@@ -116,15 +144,67 @@ void App::store_game() {
     record.game_score = settings.game_score;
     record.hint_delay = settings.hint_delay;
     record.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
-    const FileOutcome saved = append_game(platform_.working_dir(), record);
-    game_stored_ = saved.ok();
-    if (!saved.ok()) {
-        MessageBox box;
-        box.title = "Score not saved";
-        box.text = saved.error;
-        box.icon = Icon::exclamation;
-        platform_.message_box(box);
-    }
+    auto saved = std::make_shared<FileOutcome>();
+    post([saved, record, folder = platform_.working_dir()] { *saved = append_game(folder, record); },
+         [this, saved] {
+             game_stored_ = saved->ok();
+             if (saved->ok()) return;
+             MessageBox box;
+             box.title = "Score not saved";
+             box.text = saved->error;
+             box.icon = Icon::exclamation;
+             platform_.message_box(box);
+         },
+         saving_note, std::nullopt);
+}
+
+void App::read_scores_for_summary() {
+    // Posted after the game's append: the scores are read once it is done,
+    // and game_stored_ tells by then whether it worked.
+    summary_waiting_ = true;
+    auto scores = std::make_shared<Scores>();
+    post([scores, kind = kind_of_game(settings), name = settings.player_name,
+          folder = platform_.working_dir()]() mutable {
+             kind.player_name = name;
+             *scores = read_scores(folder, kind);
+         },
+         [this, scores] {
+             if (!summary_waiting_) return;  // the player quit meanwhile
+             summary_waiting_ = false;
+             unload(Slot::main);
+             main_id_ = ScreenId::summary;
+             load(Slot::main, std::make_unique<Summary>(settings, platform_, *this, std::move(*scores), game_stored_));
+         },
+         reading_scores_note, std::nullopt);
+}
+
+void App::file_work(std::function<void()> work, std::function<void()> done, std::string note) {
+    post(std::move(work), std::move(done), std::move(note), generation(Slot::main));
+}
+
+void App::post(std::function<void()> work, std::function<void()> done, std::string note,
+               std::optional<int> screen_generation) {
+    pending_.push_back(Pending{std::move(done), std::move(note), platform_.monotonic_seconds(), screen_generation});
+    platform_.post_file_work(std::move(work), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) file_work_finished();
+    });
+}
+
+void App::file_work_finished() {
+    ++file_work_finished_;
+    // Taken now unless the core is at work: then once it is done.
+    if (!busy_ && !carrying_out_) run_requests();
+}
+
+App::FileWait App::file_wait() {
+    FileWait wait;
+    if (pending_.empty()) return wait;
+    wait.busy = true;
+    const Pending& oldest = pending_.front();
+    const double waited = platform_.monotonic_seconds() - oldest.posted;
+    if (waited >= note_after_seconds) wait.note = oldest.note;
+    else wait.note_in = note_after_seconds - waited;
+    return wait;
 }
 
 bool App::ask_quit(bool keep_screen) {
@@ -152,27 +232,58 @@ void App::close_window(ExtraWindow window) { extra_pending_.emplace_back(window,
 
 void App::load_extra(ExtraWindow window) {
     const Slot slot = window == ExtraWindow::progress ? Slot::progress : Slot::class_overview;
-    // The one read of the data file for these windows: every player's row,
-    // and the signed-in player's games for the chart.
+    // The one read of the data file for these windows, away from the
+    // window's thread: every player's row, and the signed-in player's games
+    // for the chart. A close or another open asked for meanwhile wins.
     std::optional<std::string> player;
     if (window == ExtraWindow::progress) player = settings.player_name;
-    ClassFile read = read_class_file(platform_.working_dir(), player);
-    const bool was_open = screen(slot) != nullptr;
-    if (window == ExtraWindow::progress)
-        load(slot, std::make_unique<ProgressScreen>(settings, platform_, *this, std::move(read.progress), read.error));
-    else
-        load(slot, std::make_unique<ClassOverviewScreen>(platform_, *this, std::move(read.rows), read.error));
-    if (was_open) ++slots_[index(slot)].raises;
+    const int asked = ++extra_asked_[index(slot)];
+    auto read = std::make_shared<ClassFile>();
+    post([read, player, folder = platform_.working_dir()] { *read = read_class_file(folder, player); },
+         [this, read, window, slot, asked] {
+             if (asked != extra_asked_[index(slot)]) return;
+             const bool was_open = screen(slot) != nullptr;
+             if (window == ExtraWindow::progress)
+                 load(slot, std::make_unique<ProgressScreen>(settings, platform_, *this, std::move(read->progress),
+                                                             read->error));
+             else
+                 load(slot, std::make_unique<ClassOverviewScreen>(platform_, *this, std::move(read->rows), read->error));
+             if (was_open) ++slots_[index(slot)].raises;
+         },
+         reading_players_note, std::nullopt);
 }
 
 void App::end_program() { finished_ = true; }
 
 void App::run_requests() {
+    carrying_out_ = true;
+    carry_out_requests();
+    // The file work finished meanwhile, in order, each like an event.
+    while (!finished_ && file_work_finished_ > 0 && !pending_.empty()) {
+        Pending piece = std::move(pending_.front());
+        pending_.pop_front();
+        --file_work_finished_;
+        if (piece.screen_generation && (*piece.screen_generation != generation(Slot::main) || !screen(Slot::main)))
+            continue;  // its screen is gone
+        busy_ = true;
+        piece.done();
+        busy_ = false;
+        carry_out_requests();
+    }
+    carrying_out_ = false;
+}
+
+void App::carry_out_requests() {
     while (!finished_ && next_main_) {
         const ScreenId next = *next_main_;
         next_main_.reset();
         const bool start = start_problem_;
         start_problem_ = false;
+        if (next == ScreenId::summary) {
+            read_scores_for_summary();
+            continue;
+        }
+        summary_waiting_ = false;
         load_main(next);
         if (start)
             if (Board* b = board()) {
@@ -194,11 +305,18 @@ void App::run_requests() {
     }
     for (const auto& [window, opening] : std::exchange(extra_pending_, {})) {
         if (opening) load_extra(window);
-        else unload(window == ExtraWindow::progress ? Slot::progress : Slot::class_overview);
+        else {
+            const Slot slot = window == ExtraWindow::progress ? Slot::progress : Slot::class_overview;
+            ++extra_asked_[index(slot)];  // a read still under way opens nothing
+            unload(slot);
+        }
     }
     if (goodbye_pending_) {
         goodbye_pending_ = false;
-        if (unload_main_) unload(Slot::main);
+        if (unload_main_) {
+            unload(Slot::main);
+            summary_waiting_ = false;
+        }
         unload_main_ = false;
         unload(Slot::goodbye);
         load(Slot::goodbye, std::make_unique<GoodbyeScreen>(settings, platform_, *this));

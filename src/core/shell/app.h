@@ -6,6 +6,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -54,6 +57,8 @@ public:
     bool finished() const { return finished_; }
 
     // One event at a time: what arrives while a handler runs is dropped.
+    // While the main window waits on the data file before it changes
+    // screens, its screen takes only what quits.
     void dispatch(const Event& event, Slot slot = Slot::main);
     void tick(int interval_ms, Slot slot = Slot::main);
 
@@ -63,6 +68,17 @@ public:
     // main screen follow.
     void view(ViewCommand command);
     void set_zoom(int zoom_percent, int zoom_limit);
+    // What the window shows while file work is under way: a busy pointer,
+    // and once the oldest piece has waited note_after_seconds, a line that
+    // says what for. While the note does not show yet, `note_in` is the
+    // time in seconds until it does.
+    struct FileWait {
+        bool busy = false;
+        std::string note;
+        double note_in = 0;
+    };
+    static constexpr double note_after_seconds = 0.5;
+    FileWait file_wait();
 
     // Requests
     void show(ScreenId next) override;
@@ -75,6 +91,7 @@ public:
     void end_program() override;
     void open_window(ExtraWindow window) override;
     void close_window(ExtraWindow window) override;
+    void file_work(std::function<void()> work, std::function<void()> done, std::string note) override;
 
 private:
     struct Open {
@@ -90,6 +107,14 @@ private:
     void run_requests();
     void load_extra(ExtraWindow window);
     void refresh_view_menu();
+    void carry_out_requests();
+    // Posts file work; `done` runs in order once it is finished, unless
+    // `screen_generation` is set and the main screen has changed by then.
+    void post(std::function<void()> work, std::function<void()> done, std::string note,
+              std::optional<int> screen_generation);
+    void file_work_finished();
+    void read_scores_for_summary();
+    bool quits(const Event& event) const;
 
     Platform& platform_;
     std::array<Open, slot_count> slots_;
@@ -104,7 +129,23 @@ private:
     bool help_close_pending_ = false;
     // The extra windows to open (true) or close (false), in the order asked.
     std::vector<std::pair<ExtraWindow, bool>> extra_pending_;
+    // Raised by every open and close of an extra window: the read an open
+    // posted loads the window only if nothing was asked of it since.
+    std::array<int, slot_count> extra_asked_{};
     bool game_stored_ = true;  // the last game's record reached the data file
+
+    struct Pending {
+        std::function<void()> done;
+        std::string note;
+        double posted = 0;  // monotonic seconds
+        std::optional<int> screen_generation;
+    };
+    std::deque<Pending> pending_;   // file work posted, in order, its `done` not run yet
+    int file_work_finished_ = 0;    // of these, the pieces whose work is finished
+    bool carrying_out_ = false;     // run_requests is on the stack
+    bool summary_waiting_ = false;  // the summary loads when its scores are read
+    // Gone with the App: a piece of work that finishes later finds no App.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace duo

@@ -1,23 +1,46 @@
 #include "shell/start_up.h"
 
 #include "players/data_file.h"
+#include "players/player_names.h"
 
 namespace duo {
 
-void start_up(Settings& settings, Platform& platform) {
-    const std::filesystem::path folder = platform.working_dir();
-    FileOutcome prepared = prepare_data_file(folder);
-    PlayerNames names = read_player_names(folder);
-    const std::string& problem = !prepared.ok() ? prepared.error : names.error;
-    if (!problem.empty()) {
-        MessageBox box;
-        box.title = "Player data file";
-        box.text = problem + "\n\nYou can play, but scores may not be kept.";
-        box.icon = Icon::exclamation;
-        platform.message_box(box);
-    }
-    settings.player_names = std::move(names.names);
-    settings.player_name_count = static_cast<int>(settings.player_names.size());
+namespace {
+
+struct Found {
+    FileOutcome prepared;
+    std::string names_error;
+    PlayerList list;
+};
+
+}  // namespace
+
+FileJob start_up(Settings& settings, Platform& platform, std::function<void()> then) {
+    auto found = std::make_shared<Found>();
+    FileJob job;
+    job.work = [found, folder = platform.working_dir()] {
+        found->prepared = prepare_data_file(folder);
+        PlayerNames names = read_player_names(folder);
+        found->names_error = std::move(names.error);
+        // Sorting a long list takes a while too: it is done here.
+        found->list = player_list(std::move(names.names));
+    };
+    job.done = [found, &settings, &platform, then = std::move(then)] {
+        const std::string& problem = !found->prepared.ok() ? found->prepared.error : found->names_error;
+        if (!problem.empty()) {
+            MessageBox box;
+            box.title = "Player data file";
+            box.text = problem + "\n\nYou can play, but scores may not be kept.";
+            box.icon = Icon::exclamation;
+            platform.message_box(box);
+        }
+        settings.player_names = std::move(found->list.names);
+        settings.player_names_folded = std::move(found->list.folded);
+        settings.player_name_count = static_cast<int>(settings.player_names.size());
+        settings.player_names_read = true;
+        if (then) then();
+    };
+    return job;
 }
 
 }  // namespace duo

@@ -126,7 +126,11 @@ void TitleScreen::load() {
 void TitleScreen::finish_start_up() {
     if (started_up_) return;
     started_up_ = true;
-    start_up(settings, platform);
+    FileJob job = start_up(settings, platform, [this] {
+        names_read_ = true;
+        if (move_on_waiting_) move_on();
+    });
+    requests.file_work(std::move(job.work), std::move(job.done), reading_players_note);
 }
 
 void TitleScreen::timer1_tick() {
@@ -157,6 +161,9 @@ void TitleScreen::key_down() {
 }
 
 void TitleScreen::move_on() {
+    // The sign-in needs the list of players: it follows once they are read.
+    move_on_waiting_ = !names_read_;
+    if (move_on_waiting_) return;
     reloading_form = true;
     screen.Timer1.enabled = false;
     requests.show(ScreenId::sign_in);

@@ -76,6 +76,8 @@ private:
 
     double opened_at_ = 0;  // monotonic seconds at load
     bool started_up_ = false;
+    bool names_read_ = false;       // the start-up's file work is done
+    bool move_on_waiting_ = false;  // the sign-in is due once it is
 };
 
 }  // namespace duo

@@ -1,0 +1,83 @@
+// What the reader and the writer of the player data file share: the reasons
+// a failure is told with, the checks of what stands where the file should be
+// and of what a record may hold, and the lock that makes instances of the
+// game take turns at the file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+#include "players/data_file.h"
+
+namespace duo {
+
+class WriteCalls;
+
+namespace data_file_checks {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::string_view lead_prepare = "The player data file could not be created";
+inline constexpr std::string_view lead_prepare_existing = "The player data file cannot be written to";
+inline constexpr std::string_view lead_names = "The list of players could not be read";
+inline constexpr std::string_view lead_history = "Your earlier settings could not be read";
+inline constexpr std::string_view lead_append = "Your score could not be saved";
+inline constexpr std::string_view lead_scores = "Your earlier scores could not be read";
+inline constexpr std::string_view lead_records = "The player data file could not be read";
+
+inline fs::path file_in(const fs::path& folder) { return folder / data_file_name; }
+
+// "<lead>: <cause>. Details: <action> <path> failed: <system message>."
+// The cause is said in plain words from the error unless given.
+std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file,
+                    std::string_view cause = {});
+
+// "<lead>: <why>."
+std::string refusal(std::string_view lead, std::string_view why);
+
+// For a file that opened but is no ordinary file: what stands there instead.
+std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file);
+
+// Why the format cannot hold this record, or empty when it can.
+std::string_view unwritable(const PlayerRecord& record);
+
+// Runs `body`, turning anything it throws into a reason.
+template <class Result, class Body>
+Result guarded(std::string_view lead, Body&& body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        Result r;
+        r.error = refusal(lead, "the computer ran out of memory");
+        return r;
+    } catch (...) {
+        Result r;
+        r.error = refusal(lead, "the system reported an unexpected error");
+        return r;
+    }
+}
+
+// Closes a descriptor when the scope ends (readers only; the writer checks close).
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+};
+
+// Takes a record lock of the whole file, shared (`write` false) or
+// exclusive, trying again until lock_wait_seconds have passed. Returns 0
+// with the lock held (it goes with the descriptor's close), or the error:
+// EAGAIN when others held the file all that time. A file system that keeps
+// no locks (ENOLCK, EINVAL, EOPNOTSUPP) is used as it is: 0 without a lock.
+int lock_file(int fd, bool write, WriteCalls& calls);
+
+}  // namespace data_file_checks
+}  // namespace duo

@@ -1,0 +1,431 @@
+// The player data file's reader: a streaming line reader and the selections
+// made with it (names, one player's history, the scores of one kind, every
+// record).
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "players/data_file.h"
+#include "players/data_file_checks.h"
+#include "players/write_calls.h"
+
+namespace duo {
+namespace {
+
+using namespace data_file_checks;
+
+// ---------------------------------------------------------------- parsing
+
+// A record seen in the read buffer; the texts point into the buffer.
+struct RecordView {
+    std::string_view player_name;
+    std::string_view game_date;
+    std::int16_t game_number;
+    bool time_trial_game;
+    std::int16_t game_score;
+    std::int16_t hint_delay;
+    std::int16_t way_to_play;
+};
+
+// The parsers take one line without its line end, [p, end), and advance p.
+
+// A quoted text: no quote, CR or LF inside (the writer can hold no other).
+bool parse_text(const char*& p, const char* end, std::string_view& out) {
+    if (p == end || *p != '"') return false;
+    const char* const start = p + 1;
+    const char* const close = static_cast<const char*>(std::memchr(start, '"', end - start));
+    if (!close || std::memchr(start, '\r', close - start)) return false;
+    out = std::string_view(start, close - start);
+    p = close + 1;
+    return true;
+}
+
+// A decimal number with an optional minus sign, within -32768..32767.
+bool parse_number(const char*& p, const char* end, std::int16_t& out) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    std::int32_t value = 0;
+    while (p != end && *p >= '0' && *p <= '9') {
+        value = value * 10 + (*p - '0');
+        if (value > 32768) return false;
+        ++p;
+    }
+    if (p == digits) return false;
+    if (negative) value = -value;
+    if (value > 32767) return false;
+    out = static_cast<std::int16_t>(value);
+    return true;
+}
+
+bool parse_flag(const char*& p, const char* end, bool& out) {
+    for (const auto& [token, value] : {std::pair{std::string_view("#TRUE#"), true},
+                                       std::pair{std::string_view("#FALSE#"), false}}) {
+        if (std::string_view(p, end - p).starts_with(token)) {
+            out = value;
+            p += token.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool comma(const char*& p, const char* end) {
+    if (p == end || *p != ',') return false;
+    ++p;
+    return true;
+}
+
+// The line holds exactly one record.
+bool parse_line(const char* p, const char* end, RecordView& r) {
+    return parse_text(p, end, r.player_name) &&
+           r.player_name.size() <= static_cast<std::size_t>(max_player_name_bytes) && comma(p, end) &&
+           parse_text(p, end, r.game_date) && comma(p, end) &&
+           parse_number(p, end, r.game_number) && comma(p, end) &&
+           parse_flag(p, end, r.time_trial_game) && comma(p, end) &&
+           parse_number(p, end, r.game_score) && comma(p, end) &&
+           parse_number(p, end, r.hint_delay) && comma(p, end) &&
+           parse_number(p, end, r.way_to_play) && p == end;
+}
+
+// What stands between the line's first two quotes: the player name if the
+// line is a record. Cheap enough to look at every line of a large file.
+std::string_view leading_text(const char* p, const char* end) {
+    if (p == end || *p != '"') return {};
+    const char* const close = static_cast<const char*>(std::memchr(p + 1, '"', end - p - 1));
+    return close ? std::string_view(p + 1, close - p - 1) : std::string_view{};
+}
+
+// ---------------------------------------------------------------- reading
+
+// The checked build reads in small, odd chunks, so that its tests and fuzz
+// runs cross chunk boundaries everywhere in a line.
+#ifdef DUO_READ_CHUNK_BYTES
+constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
+#else
+constexpr std::size_t chunk_bytes = 256 * 1024;
+#endif
+// No record's line is longer. A longer line is damaged and is dropped
+// without being held in memory.
+constexpr std::size_t max_line_bytes = max_record_line_bytes;
+
+// Calls line(begin, end) for every line that ends in [p, end), that is up
+// to each line feed, and returns where the unfinished rest begins. Lines are
+// short: their line feeds are found sixty-four bytes at a time rather than
+// by one search per line, which keeps the reading near the speed of the copy
+// from the system's file cache.
+template <class OnLine>
+const char* split_lines(const char* p, const char* const end, OnLine&& line) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto mask16 = [&](const char* at) {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lf))));
+    };
+    for (const char* block = p; end - block >= 64; block += 64) {
+        std::uint64_t mask =
+            mask16(block) | mask16(block + 16) << 16 | mask16(block + 32) << 32 | mask16(block + 48) << 48;
+        for (; mask != 0; mask &= mask - 1) {
+            const char* const at = block + __builtin_ctzll(mask);
+            line(p, at);
+            p = at + 1;
+        }
+    }
+#endif
+    while (const char* const at = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+        line(p, at);
+        p = at + 1;
+    }
+    return p;
+}
+
+// How far the file's whole records reach: its size while no append is under
+// way, learnt under a shared lock. An append adds whole records under its
+// own lock, so whatever is written beyond this point is left to the next read.
+// Returns 0 or the error.
+int whole_records_size(int fd, off_t& size) {
+    WriteCalls system;
+    if (const int err = lock_file(fd, false, system); err != 0) return err;
+    struct stat st {};
+    const int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    size = st.st_size;
+    struct flock unlock {};
+    unlock.l_type = F_UNLCK;
+    unlock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    ::fcntl(fd, F_OFD_SETLK, &unlock);
+#else
+    ::fcntl(fd, F_SETLK, &unlock);
+#endif
+    return err;
+}
+
+// Streams the file through a fixed buffer and calls on_line(begin, end) for
+// every line that is not empty, without its line end (LF, or CR LF). A last
+// line without line end counts too. A missing file reads as an empty one.
+// Returns the reason of a failure, or an empty text.
+//
+// The callers parse a whole line only when it can matter to them: a line
+// whose name they can tell at a glance is of no interest is passed over
+// without looking further, whether it would parse or not.
+template <class OnLine>
+std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& on_line) {
+    const fs::path file = file_in(folder);
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, "opening", file);
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, "examining", file);
+    if (!S_ISREG(st.st_mode)) return not_a_file(lead, st.st_mode, file);  // reading a device might never end
+    off_t size = 0;
+    if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, "locking", file);
+    ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    const auto line = [&](const char* begin, const char* end) {
+        if (end != begin && end[-1] == '\r') --end;
+        if (end != begin && static_cast<std::size_t>(end - begin) <= max_line_bytes) on_line(begin, end);
+    };
+
+    // Room for an unfinished line carried over from the last chunk, and a chunk.
+    const std::unique_ptr<char[]> buffer(new char[max_line_bytes + 1 + chunk_bytes]);
+    char* const base = buffer.get();
+    std::size_t kept = 0;   // bytes of an unfinished line at the start of the buffer
+    bool skipping = false;  // inside an overlong line, dropping its bytes up to its end
+    off_t left = size;
+    while (left > 0) {
+        const ssize_t got = ::read(in.fd, base + kept, std::min<off_t>(chunk_bytes, left));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return failure(lead, errno, "reading", file);
+        }
+        if (got == 0) break;  // the file was cut shorter meanwhile
+        left -= got;
+        const char* p = base;
+        const char* const end = base + kept + got;
+        if (skipping) {
+            const char* const lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!lf) continue;  // still inside it, and kept stays 0
+            skipping = false;
+            p = lf + 1;
+        }
+        p = split_lines(p, end, line);
+        kept = end - p;
+        if (kept > max_line_bytes + 1) {  // one more byte for a CR before the LF
+            skipping = true;
+            kept = 0;
+        } else {
+            std::memmove(base, p, kept);
+        }
+    }
+    if (!skipping) line(base, base + kept);
+    return {};
+}
+
+// ---------------------------------------------------------------- selections
+
+// A quick hash for short texts such as names: eight bytes at a time, the
+// last word read from the text's end (overlapping the one before).
+std::uint64_t name_hash(std::string_view text) {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    const auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    };
+    std::uint64_t word = 0;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            mix(word);
+        }
+        std::memcpy(&word, p + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) word = word << 8 | static_cast<unsigned char>(p[i]);
+    }
+    mix(word);
+    return h;
+}
+
+// The distinct names met so far, kept in `names` and found again by hash:
+// open addressing over a table at least four times as large as the names,
+// doubled as they grow.
+class NameSet {
+public:
+    explicit NameSet(std::vector<std::string>& names) : names_(names), slots_(std::size_t{1} << 10, free_slot) {}
+    bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index >= 0; }
+    // Adds a name that is not in the set yet.
+    void add(std::string_view name) {
+        if ((names_.size() + 1) * 4 > slots_.size()) grow();
+        const std::uint64_t h = name_hash(name);
+        slots_[find(name, h)] = Slot{h, static_cast<std::int64_t>(names_.size())};
+        names_.emplace_back(name);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash;
+        std::int64_t index;  // place in names_, -1 when the slot is free
+    };
+    static constexpr Slot free_slot{0, -1};
+
+    std::size_t home(std::uint64_t h) const { return (h >> 20) & (slots_.size() - 1); }
+
+    // The slot that holds `name`, or else the free slot where it belongs.
+    std::size_t find(std::string_view name, std::uint64_t h) const {
+        std::size_t i = home(h);
+        while (slots_[i].index >= 0 && (slots_[i].hash != h || names_[slots_[i].index] != name))
+            i = (i + 1) & (slots_.size() - 1);
+        return i;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2, free_slot);
+        old.swap(slots_);
+        for (const Slot& s : old) {
+            if (s.index < 0) continue;
+            std::size_t i = home(s.hash);
+            while (slots_[i].index >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = s;
+        }
+    }
+
+    std::vector<std::string>& names_;
+    std::vector<Slot> slots_;
+};
+
+PlayerNames names(const fs::path& folder) {
+    PlayerNames result;
+    NameSet seen(result.names);
+    std::string error = scan_lines(folder, lead_names, [&](const char* begin, const char* end) {
+        // Only a name not seen yet needs its line checked.
+        if (seen.contains(leading_text(begin, end))) return;
+        RecordView r;
+        if (parse_line(begin, end, r)) seen.add(r.player_name);
+    });
+    if (!error.empty()) {
+        result = PlayerNames{};
+        result.error = std::move(error);
+    }
+    return result;
+}
+
+// The numbers and the flag of a record, its texts left empty.
+PlayerRecord values_of(const RecordView& r) {
+    PlayerRecord values;
+    values.game_number = r.game_number;
+    values.time_trial_game = r.time_trial_game;
+    values.game_score = r.game_score;
+    values.hint_delay = r.hint_delay;
+    values.way_to_play = r.way_to_play;
+    return values;
+}
+
+PlayerHistory history(const fs::path& folder, std::string_view player_name, RecordCheck accept) {
+    PlayerHistory result;
+    RecordView last{};
+    std::string error = scan_lines(folder, lead_history, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r)) return;
+        if (accept && !accept(values_of(r))) return;
+        ++result.games;
+        if (r.way_to_play == 2) result.played_figure_formula = true;
+        last = r;
+        // The texts of `last` live in the read buffer: keep a copy of the date.
+        if (!result.last) result.last.emplace();
+        result.last->game_date.assign(r.game_date);
+    });
+    if (!error.empty()) {
+        PlayerHistory failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+    if (result.last) {
+        std::string date = std::move(result.last->game_date);
+        *result.last = values_of(last);
+        result.last->player_name.assign(player_name);
+        result.last->game_date = std::move(date);
+    }
+    return result;
+}
+
+Scores scores(const fs::path& folder, const GameKind& kind) {
+    Scores result;
+    std::int16_t ring[last_scores_kept];  // the last matches, kept round robin
+    std::vector<std::int16_t>& top = result.top;
+    top.reserve(top_scores_kept + 1);
+    std::string error = scan_lines(folder, lead_scores, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (leading_text(begin, end) != kind.player_name || !parse_line(begin, end, r) ||
+            r.game_number != kind.game_number || r.time_trial_game != kind.time_trial_game ||
+            r.way_to_play != kind.way_to_play)
+            return;
+        ring[result.matching_games % last_scores_kept] = r.game_score;
+        ++result.matching_games;
+        if (top.size() < static_cast<std::size_t>(top_scores_kept) || r.game_score > top.back()) {
+            top.insert(std::upper_bound(top.begin(), top.end(), r.game_score, std::greater<>()), r.game_score);
+            if (top.size() > static_cast<std::size_t>(top_scores_kept)) top.pop_back();
+        }
+    });
+    if (!error.empty()) {
+        Scores failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+    const std::int64_t kept = std::min<std::int64_t>(result.matching_games, last_scores_kept);
+    for (std::int64_t i = result.matching_games - kept; i < result.matching_games; ++i)
+        result.last.push_back(ring[i % last_scores_kept]);
+    return result;
+}
+
+FileOutcome records(const fs::path& folder, const std::function<void(const PlayerRecord&)>& visit) {
+    FileOutcome outcome;
+    PlayerRecord record;
+    outcome.error = scan_lines(folder, lead_records, [&](const char* begin, const char* end) {
+        RecordView r;
+        if (!parse_line(begin, end, r)) return;
+        record.player_name.assign(r.player_name);
+        record.game_date.assign(r.game_date);
+        record.game_number = r.game_number;
+        record.time_trial_game = r.time_trial_game;
+        record.game_score = r.game_score;
+        record.hint_delay = r.hint_delay;
+        record.way_to_play = r.way_to_play;
+        visit(record);
+    });
+    return outcome;
+}
+
+}  // namespace
+
+PlayerNames read_player_names(const std::filesystem::path& folder) {
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder); });
+}
+
+PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, nullptr); });
+}
+
+PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name,
+                                  RecordCheck accept) {
+    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name, accept); });
+}
+
+Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
+    return guarded<Scores>(lead_scores, [&] { return scores(folder, kind); });
+}
+
+FileOutcome for_each_record(const std::filesystem::path& folder,
+                            const std::function<void(const PlayerRecord&)>& visit) {
+    return guarded<FileOutcome>(lead_records, [&] { return records(folder, visit); });
+}
+
+}  // namespace duo
