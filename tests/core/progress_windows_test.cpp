@@ -218,6 +218,34 @@ TEST_F(ProgressWindows, TheOverviewExportsWhatItShows) {
               "The file " + (platform.dir / "missing" / "out.csv").string() + " could not be opened for writing.");
 }
 
+// The windows' read waits on the disk away from the window's thread: the
+// board goes on meanwhile, the window opens when the read is done, and a
+// close asked for while it reads wins.
+TEST_F(ProgressWindows, TheReadWaitsOffTheWindowsThreadAndACloseMeanwhileWins) {
+    open_with(three_players);
+    platform.hold_file_work = true;
+    send(Event::Kind::menu, "class_overview_menu");
+    ASSERT_EQ(platform.held_file_work.size(), 1u);
+    EXPECT_EQ(overview(), nullptr);
+    EXPECT_EQ(app->file_wait().note_in, App::note_after_seconds);
+    platform.advance(App::note_after_seconds);
+    EXPECT_EQ(app->file_wait().note, "Reading the players' file\u2026");
+    send(Event::Kind::menu, "my_progress_menu");  // input is still taken
+    platform.finish_file_work();
+    ASSERT_NE(overview(), nullptr);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"Ann", "bob", "Dana"}));
+    EXPECT_EQ(progress(), nullptr);  // its read is still under way
+    platform.finish_file_work();
+    ASSERT_NE(progress(), nullptr);
+    // Asked again, and closed before the new read is done: it stays closed.
+    send(Event::Kind::menu, "my_progress_menu");
+    close(Slot::progress);
+    EXPECT_EQ(progress(), nullptr);
+    platform.finish_file_work();
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_FALSE(app->file_wait().busy);
+}
+
 TEST_F(ProgressWindows, AFileThatCannotBeReadIsSaidInTheWindows) {
     start(ScreenId::board);
     app->settings.player_name = "Ann";
