@@ -169,6 +169,7 @@ class ListWidget final : public QListWidget {
 public:
     ListWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
         : QListWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {
+        setUniformItemSizes(true);  // one line each: no need to measure every row
         connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
             Event ev = element_event(Event::Kind::double_click, name_, index_);
             ev.selected = row(item);
@@ -408,8 +409,12 @@ public:
                              });
         if (entry.fresh || old.font != e.font) w->setFont(qfont(e.font));
         if (entry.fresh || old.entries != e.entries) {
+            // One call for the whole list: a class's names may be many.
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(e.entries.size()));
+            for (const std::string& s : e.entries) items.append(qstr(s));
             w->clear();
-            for (const std::string& s : e.entries) w->addItem(qstr(s));
+            w->addItems(items);
         }
         if (entry.fresh || old.selected != e.selected) w->setCurrentRow(e.selected);
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
