@@ -3,14 +3,16 @@
 # same file: the names read at start-up, a known player's sign-in and the
 # score summary's load (both through their screens), and the scores of one
 # kind alone. Median times, their ratios, and the peak memory for two file
-# sizes (it must not grow with the file).
-#   bench/data_file.sh <build-dir>
+# sizes (it must not grow with the file). The large file has 1,000,000
+# records unless told; 20000000 makes the 1 GB file of a school's server.
+#   bench/data_file.sh <build-dir> [records] [rounds]
 #
 # The machines are shared: the commands take turns, one run of each per
 # round, so that a busy spell slows them all alike and the ratios hold.
 set -euo pipefail
 
-build="${1:?usage: bench/data_file.sh <build-dir>}"
+build="${1:?usage: bench/data_file.sh <build-dir> [records] [rounds]}"
+records="${2:-1000000}"
 bin="$build/bench/data_file_bench"
 [ -x "$bin" ] || { echo "missing $bin: build the project first" >&2; exit 1; }
 command -v /usr/bin/time >/dev/null || { echo "missing /usr/bin/time" >&2; exit 1; }
@@ -19,7 +21,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 players=500
-"$bin" generate "$work/1m" 1000000 "$players"
+"$bin" generate "$work/1m" "$records" "$players"
 "$bin" generate "$work/100k" 100000 "$players"
 big="$work/1m/amath.txt"
 
@@ -43,7 +45,7 @@ run() {
 }
 
 warmups=3
-runs=21
+runs="${3:-21}"
 : >"$work/times"
 for ((round = 0; round < warmups + runs; round++)); do
   for i in "${!labels[@]}"; do
@@ -72,7 +74,7 @@ for i in "${!labels[@]}"; do
 done
 
 echo "peak resident memory (KB)"
-printf '  %-28s %12s %12s\n' "" "100k records" "1M records"
+printf '  %-28s %12s %12s\n' "" "100k records" "$records records"
 for i in "${!labels[@]}"; do
   printf '  %-28s %12s %12s\n' "${labels[$i]}" "$(peak_kb "$i" "$work/100k")" "$(peak_kb "$i" "$work/1m")"
 done

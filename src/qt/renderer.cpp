@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QStringListModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -224,17 +226,33 @@ protected:
     }
 };
 
-// A list box that tells its screen about Enter and double clicks.
-class ListWidget final : public QListWidget {
+// A list box that tells its screen about Enter and double clicks. A view of
+// a plain list of texts: a class's names may be many, and no row is a
+// widget item of its own.
+class ListWidget final : public QListView {
 public:
     ListWidget(QWidget* parent, std::string name, int index, Renderer::Send send)
-        : QListWidget(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {
-        connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        : QListView(parent), name_(std::move(name)), index_(index), send_(std::move(send)) {
+        setModel(&rows_);
+        setUniformItemSizes(true);  // one line each: no need to measure every row
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& item) {
             Event ev = element_event(Event::Kind::double_click, name_, index_);
-            ev.selected = row(item);
+            ev.selected = item.row();
             send_(ev);
         });
     }
+    void set_rows(const QStringList& rows) { rows_.setStringList(rows); }
+    void setCurrentRow(int row) {
+        if (row >= 0 && row < rows_.rowCount()) {
+            setCurrentIndex(rows_.index(row));
+        } else {
+            selectionModel()->clearSelection();
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    int count() const { return rows_.rowCount(); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -244,13 +262,14 @@ protected:
             send_(ev);
             return;
         }
-        QListWidget::keyPressEvent(e);
+        QListView::keyPressEvent(e);
     }
 
 private:
     std::string name_;
     int index_;
     Renderer::Send send_;
+    QStringListModel rows_;
 };
 
 // A drawn element's role and name for screen readers.
@@ -511,9 +530,11 @@ public:
         if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
         const bool again = redo(entry);
         const QSignalBlocker block(w);  // only the player's choices are sent
+        const QSignalBlocker block_rows(w->selectionModel());
         if (entry.fresh)
-            QObject::connect(w, &QListWidget::currentRowChanged, r_.receiver_.get(),
-                             [send = r_.send_, n = e.name, i = e.index, record = &entry](int row) {
+            QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, r_.receiver_.get(),
+                             [send = r_.send_, n = e.name, i = e.index, record = &entry](const QModelIndex& current) {
+                                 const int row = current.row();
                                  // As for typed text: the record follows the widget.
                                  std::get<ListBox>(record->last).selected = row;
                                  Event ev = element_event(Event::Kind::selection_change, n, i);
@@ -523,8 +544,11 @@ public:
         if (again || old.font != e.font) w->setFont(r_.font(e.font));
         if (again) set_control_colours(w, r_.look_);
         if (entry.fresh || old.entries != e.entries) {
-            w->clear();
-            for (const std::string& s : e.entries) w->addItem(qstr(s));
+            // One call for the whole list: a class's names may be many.
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(e.entries.size()));
+            for (const std::string& s : e.entries) items.append(qstr(s));
+            w->set_rows(items);
         }
         if (entry.fresh || old.selected != e.selected) w->setCurrentRow(e.selected);
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));

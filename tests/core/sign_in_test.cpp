@@ -77,6 +77,50 @@ TEST_F(SignInRun, LoadShowsTheKnownPlayersInAlphabeticalOrder) {
     EXPECT_EQ(screen().Label3.caption, "Otherwise, please select your name from the list.");
 }
 
+// The search box narrows the list to the names that hold what is typed,
+// letter case ignored, in the list's order; a chosen name stays chosen
+// while it is listed.
+TEST_F(SignInRun, TheSearchBoxNarrowsTheListAsThePlayerTypes) {
+    start(record("bob", 101, false, 900) + record("Ann Lee", 101, false, 900) + record("ann", 101, false, 900) +
+          record("\xC3\x89mile", 101, false, 900) + record("Zed Lee", 101, false, 900));
+    EXPECT_EQ(screen().player_search_label.caption, "Find your name:");
+    send(Event::Kind::selection_change, "player_name_list", "", row_of("Ann Lee"));
+    const struct {
+        const char* typed;
+        std::vector<std::string> listed;
+        int selected;
+    } steps[] = {
+        {"L", {"Ann Lee", "Zed Lee", "\xC3\x89mile"}, 0},
+        {"lEE", {"Ann Lee", "Zed Lee"}, 0},
+        {"zED", {"Zed Lee"}, -1},
+        {"\xC3\xA9", {"\xC3\x89mile"}, -1},  // é finds É
+        {"x", {}, -1},
+        {"", {"ann", "Ann Lee", "bob", "Zed Lee", "\xC3\x89mile"}, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        send(Event::Kind::text_change, "player_search_textbox", step.typed);
+        EXPECT_EQ(screen().player_name_list.entries, step.listed);
+        EXPECT_EQ(screen().player_name_list.selected, step.selected);
+    }
+    EXPECT_EQ(app->main_screen(), ScreenId::sign_in);
+}
+
+// Enter in the search box signs in the one name found, and nothing else.
+TEST_F(SignInRun, EnterInTheSearchBoxSignsInTheOneNameFound) {
+    start(record("Ann Lee", 206, true, 900, 15, 1) + record("Bo Lee", 101, false, 900));
+    for (const char* typed : {"", "lee", "x"}) {
+        send(Event::Kind::text_change, "player_search_textbox", typed);
+        enter("player_search_textbox");
+        EXPECT_EQ(app->main_screen(), ScreenId::sign_in) << typed;
+    }
+    send(Event::Kind::text_change, "player_search_textbox", "ann");
+    enter("player_search_textbox");
+    ASSERT_EQ(app->main_screen(), ScreenId::board);
+    EXPECT_EQ(app->settings.player_name, "Ann Lee");
+    EXPECT_EQ(app->settings.game_number, 206);
+}
+
 TEST_F(SignInRun, AnEmptyFileGivesAnEmptyList) {
     start("");
     EXPECT_TRUE(screen().player_name_list.entries.empty());

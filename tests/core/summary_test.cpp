@@ -238,6 +238,20 @@ TEST(SummaryWindow, AGameTheFileDoesNotHoldIsRankedAllTheSame) {
     EXPECT_EQ(f.screen().player_average_score.caption, " 1000");
 }
 
+// The highest score and the ten highest come from every game of the kind,
+// the averages from the last ten.
+TEST(SummaryWindow, TheHighestScoresComeFromEveryGameOfTheKind) {
+    SummaryFixture f;
+    std::vector<int> scores;
+    for (int i = 0; i < 10006; ++i) scores.push_back(i == 2 ? 1300 : 900 + i % 10);
+    f.open(scores);
+    EXPECT_EQ(f.summary->values.matching_games, 10006);
+    EXPECT_EQ(f.screen().player_highest_score.caption, " 1300");
+    EXPECT_EQ(f.screen().high_scores_label.caption,
+              "Your Highest Scores:   1300    909    909    909    909    909    909    909    909    909   ");
+    EXPECT_EQ(f.screen().player_average_score.caption, " 904");  // 900..909 in the last ten
+}
+
 TEST(SummaryWindow, AFileThatCannotBeReadRanksThisGameAlone) {
     SummaryFixture f;
     f.settings.game_score = 950;

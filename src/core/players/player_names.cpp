@@ -1,6 +1,7 @@
 #include "players/player_names.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 
 #include <locale.h>
@@ -98,19 +99,22 @@ std::string folded_name(std::string_view name) {
 }
 
 PlayerList player_list(std::vector<std::string> names) {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (std::string& n : names) {
-        std::string key = folded_name(n);
-        keyed.emplace_back(std::move(key), std::move(n));
-    }
-    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& n : names) keys.push_back(folded_name(n));
+    // Sorted as places in the lists, which move faster than the texts.
+    std::vector<std::uint32_t> order(names.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int by_key = keys[a].compare(keys[b]);
+        return by_key != 0 ? by_key < 0 : names[a] < names[b];
+    });
     PlayerList list;
-    list.names.reserve(keyed.size());
-    list.folded.reserve(keyed.size());
-    for (auto& [key, name] : keyed) {
-        list.folded.push_back(std::move(key));
-        list.names.push_back(std::move(name));
+    list.names.reserve(order.size());
+    list.folded.reserve(order.size());
+    for (const std::uint32_t i : order) {
+        list.folded.push_back(std::move(keys[i]));
+        list.names.push_back(std::move(names[i]));
     }
     return list;
 }
