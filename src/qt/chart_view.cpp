@@ -124,8 +124,10 @@ void ChartView::show_chart(const Chart& c) {
     };
     for (std::size_t i = 0; i < c.bands.size(); ++i) {
         const ChartBand& b = c.bands[i];
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
+        // An area series does not own its edges: the chart does, and deletes
+        // them after the series that uses them.
+        auto* upper = new QLineSeries(chart);
+        auto* lower = new QLineSeries(chart);
         upper->append(to_ms(first), b.to);
         upper->append(to_ms(last), b.to);
         lower->append(to_ms(first), b.from);
