@@ -192,7 +192,9 @@ TEST_F(BoardForReader, StartAndAnswerThroughThePressAction) {
     press("start_image");
     EXPECT_EQ(app.board()->state.problem_count, 1);
     EXPECT_TRUE(reader("start_image")->state().invisible);
-    QTest::qWait(250);  // the problem clock opens the answer squares
+    // The problem clock's first tick opens the answer squares; a busy
+    // machine may take longer than a tick to deliver it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().puzzle_square[24].pointer == Pointer::hand; }, 10000));
     int right = 0;
     for (int j = 24; j <= 28; ++j)
         if (screen().puzzle_square[j].caption == std::to_string(app.board()->state.correct_answer)) right = j;

@@ -41,7 +41,9 @@ void click(QWidget* w) {
 void play_ten_right_answers(App& app, MainWindow& window) {
     for (int problem = 1; problem <= 10; ++problem) {
         click(widget(window, QStringLiteral("start_image")));
-        QTest::qWait(250);  // the problem clock opens the answer squares
+        // The problem clock's first tick opens the answer squares.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app.board()->screen.puzzle_square[24].pointer == Pointer::hand; }, 10000));
         const Board& board = *app.board();
         ASSERT_EQ(board.state.problem_count, problem);
         QWidget* right = nullptr;
@@ -50,8 +52,8 @@ void play_ten_right_answers(App& app, MainWindow& window) {
             if (square->accessibleName() == QString::number(board.state.correct_answer)) right = square;
         }
         click(right);
-        QTest::qWait(250);  // the next tick ends the problem
-        ASSERT_TRUE(widget(window, QStringLiteral("start_label"))->isVisible());
+        // The next tick ends the problem.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget(window, QStringLiteral("start_label"))->isVisible(); }, 10000));
     }
 }
 

@@ -61,13 +61,14 @@ TEST_F(KeysInWindow, EnterSpaceAndDigitsPlayTheBoard) {
     EXPECT_EQ(board().state.problem_count, 0);
     key(Qt::Key_Return);
     EXPECT_EQ(board().state.problem_count, 1);
-    QTest::qWait(250);  // the problem clock opens the answer squares
+    // The problem clock's first tick opens the answer squares.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board().screen.puzzle_square[24].pointer == Pointer::hand; }, 10000));
     const int n = right_choice();
     ASSERT_NE(n, 0);
     key(static_cast<Qt::Key>(Qt::Key_0 + n));
     EXPECT_TRUE(board().screen.correct_image.visible);
-    QTest::qWait(250);  // the next tick ends the problem
-    EXPECT_EQ(board().screen.start_label.caption, "Next Problem");
+    // The next tick ends the problem.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board().screen.start_label.caption == "Next Problem"; }, 10000));
     // A key held down presses once.
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(window.get(), &held);
