@@ -8,13 +8,15 @@ set -eu
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    # Gone before the script is, lock file and all.
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-# A display number of its own: Xvfb picks a free one and says which.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A display number of its own: Xvfb picks a free one and says which. It
+# listens on an abstract socket only, so it makes no /tmp/.X11-unix.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -nolisten unix 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
     [ -s "$work/display" ] && break
