@@ -1,9 +1,11 @@
 #include "players/player_names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwctype>
+#include <utility>
 
 #include <locale.h>
 #include <wctype.h>
@@ -141,7 +143,7 @@ public:
         depth += common_bytes(first, last, depth);
         Entry* e = scratch_.data();
         for (std::size_t i = first; i < last; ++i) e[i] = {eight_bytes(keys_[order_[i]], depth), order_[i]};
-        std::sort(e + first, e + last, [](const Entry& a, const Entry& b) { return a.bytes < b.bytes; });
+        sort_by_bytes(first, last);
         for (std::size_t i = first; i < last; ++i) order_[i] = e[i].at;
         // Names alike in these eight bytes: those that end within them
         // first, shorter before longer; the rest by the bytes after.
@@ -169,6 +171,28 @@ private:
         std::uint32_t at;
     };
 
+    // Sorts scratch_[first, last) by its bytes, a byte at a time from the
+    // last (each pass keeps the order of the one before), passing over a
+    // byte that all share.
+    void sort_by_bytes(std::size_t first, std::size_t last) {
+        const std::size_t n = last - first;
+        if (spare_.size() < scratch_.size()) spare_.resize(scratch_.size());
+        std::array<std::array<std::uint32_t, 256>, 8> counts{};
+        for (std::size_t i = first; i < last; ++i)
+            for (int k = 0; k < 8; ++k) ++counts[k][scratch_[i].bytes >> (8 * k) & 0xFF];
+        Entry* from = scratch_.data() + first;
+        Entry* to = spare_.data() + first;
+        for (int k = 0; k < 8; ++k) {
+            auto& count = counts[k];
+            if (count[scratch_[first].bytes >> (8 * k) & 0xFF] == n) continue;
+            std::uint32_t at = 0;
+            for (auto& c : count) at += std::exchange(c, at);
+            for (std::size_t i = 0; i < n; ++i) to[count[from[i].bytes >> (8 * k) & 0xFF]++] = from[i];
+            std::swap(from, to);
+        }
+        if (from != scratch_.data() + first) std::copy(from, from + n, scratch_.data() + first);
+    }
+
     // How many bytes from `depth` on every folded name in the range shares
     // with the first, before the shortest ends.
     std::size_t common_bytes(std::size_t first, std::size_t last, std::size_t depth) const {
@@ -188,6 +212,7 @@ private:
     const std::vector<std::string>& keys_;
     std::vector<std::uint32_t>& order_;
     std::vector<Entry> scratch_;
+    std::vector<Entry> spare_;
 };
 
 }  // namespace
