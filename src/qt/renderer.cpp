@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QListView>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -226,6 +226,33 @@ protected:
     }
 };
 
+// The rows of a list box: its texts as the screen keeps them, each made a
+// QString only when the view asks for it, which is for the rows in sight.
+class TextRows final : public QAbstractListModel {
+public:
+    void set(std::vector<std::string> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return QString::fromStdString(rows_[static_cast<std::size_t>(index.row())]);
+    }
+    // As a plain list of texts has them.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return QAbstractListModel::flags(index) | Qt::ItemIsDropEnabled;
+        return QAbstractListModel::flags(index) | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+    }
+
+private:
+    std::vector<std::string> rows_;
+};
+
 // A list box that tells its screen about Enter and double clicks. A view of
 // a plain list of texts: a class's names may be many, and no row is a
 // widget item of its own.
@@ -243,7 +270,7 @@ public:
             send_(ev);
         });
     }
-    void set_rows(const QStringList& rows) { rows_.setStringList(rows); }
+    void set_rows(std::vector<std::string> rows) { rows_.set(std::move(rows)); }
     void setCurrentRow(int row) {
         if (row >= 0 && row < rows_.rowCount()) {
             setCurrentIndex(rows_.index(row));
@@ -269,7 +296,7 @@ private:
     std::string name_;
     int index_;
     Renderer::Send send_;
-    QStringListModel rows_;
+    TextRows rows_;
 };
 
 // A drawn element's role and name for screen readers.
@@ -544,11 +571,9 @@ public:
         if (again || old.font != e.font) w->setFont(r_.font(e.font));
         if (again) set_control_colours(w, r_.look_);
         if (entry.fresh || old.entries != e.entries) {
-            // One call for the whole list: a class's names may be many.
-            QStringList items;
-            items.reserve(static_cast<qsizetype>(e.entries.size()));
-            for (const std::string& s : e.entries) items.append(qstr(s));
-            w->set_rows(items);
+            // One call for the whole list, made texts for Qt row by row as
+            // they come in sight: a class's names may be many.
+            w->set_rows(e.entries);
         }
         if (entry.fresh || old.selected != e.selected) w->setCurrentRow(e.selected);
         if (entry.fresh || old.description != e.description) w->setAccessibleName(qstr(e.description));
