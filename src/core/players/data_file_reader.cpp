@@ -103,9 +103,8 @@ bool parse_line(const char* p, const char* end, RecordView& r) {
 // line is a record. Cheap enough to look at every line of a large file.
 std::string_view leading_text(const char* p, const char* end) {
     if (p == end || *p != '"') return {};
-    const char* const start = ++p;
-    while (p != end && *p != '"') ++p;
-    return p != end ? std::string_view(start, p - start) : std::string_view{};
+    const char* const close = static_cast<const char*>(std::memchr(p + 1, '"', end - p - 1));
+    return close ? std::string_view(p + 1, close - p - 1) : std::string_view{};
 }
 
 // ---------------------------------------------------------------- reading
