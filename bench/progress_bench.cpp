@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::strcmp(argv[1], "records") == 0) {
         long records = 0;
-        const duo::FileOutcome read = duo::for_each_record(argv[2], [&](const duo::PlayerRecord&) { ++records; });
+        const duo::FileOutcome read = duo::for_each_record_fields(argv[2], [&](const duo::RecordFields&) { ++records; });
         std::printf("%ld records\n", records);
         return read.ok() ? 0 : 1;
     }

@@ -1,5 +1,6 @@
 #include "players/class_overview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "players/course.h"
@@ -23,7 +24,10 @@ struct ClassOverview::Player {
         std::array<std::int16_t, 10> scores{};
     };
     std::vector<Recent> recent;                       // the kinds played
-    std::array<std::int16_t, kinds_of_game> slot;     // index into recent, -1: not played
+    // Index into recent, -1: not played. Apart from the rest, which every
+    // record touches, so that the players' records stay small in the cache.
+    std::unique_ptr<std::array<std::int16_t, kinds_of_game>> slots =
+        std::make_unique<std::array<std::int16_t, kinds_of_game>>();
     // The latest games, kind and score, not yet in `recent`: they go there
     // in batches, whose updates the processor can overlap, rather than one
     // wait for memory a record.
@@ -31,7 +35,7 @@ struct ClassOverview::Player {
     std::array<std::uint32_t, batch> pending{};
     int pending_count = 0;
 
-    explicit Player(std::string_view n) : name(n) { slot.fill(-1); }
+    explicit Player(std::string_view n) : name(n) { slots->fill(-1); }
 
     static void keep(Recent& recent, std::int16_t score) {
         recent.scores[recent.next] = score;
@@ -43,6 +47,7 @@ struct ClassOverview::Player {
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
     }
     void flush() {
+        std::array<std::int16_t, kinds_of_game>& slot = *slots;
         for (int i = 0; i < pending_count; ++i) {
             const int kind = kind_of_pending(pending[i]);
             if (slot[kind] < 0) {
@@ -55,7 +60,8 @@ struct ClassOverview::Player {
     }
     // The last ten scores of a kind, in the order they were played.
     std::vector<std::int16_t> last_ten(int kind) const {
-        Recent r = slot[kind] < 0 ? Recent{} : recent[slot[kind]];
+        const std::int16_t at = (*slots)[kind];
+        Recent r = at < 0 ? Recent{} : recent[at];
         for (int i = 0; i < pending_count; ++i)
             if (kind_of_pending(pending[i]) == kind) keep(r, score_of_pending(pending[i]));
         std::vector<std::int16_t> scores;
@@ -70,16 +76,48 @@ ClassOverview::ClassOverview(ClassOverview&&) noexcept = default;
 ClassOverview& ClassOverview::operator=(ClassOverview&&) noexcept = default;
 
 void ClassOverview::add(const PlayerRecord& r) {
-    const int kind = kind_number(r);
-    if (kind < 0) return;
-    auto it = index_.find(std::string_view(r.player_name));
-    if (it == index_.end()) {
-        it = index_.emplace(r.player_name, static_cast<int>(players_.size())).first;
-        players_.emplace_back(r.player_name);
-        players_.back().first_date = r.game_date;
-        players_.back().highest = r.game_score;
+    add(RecordFields{r.player_name, r.game_date, r.game_number, r.time_trial_game, r.game_score, r.hint_delay,
+                     r.way_to_play});
+}
+
+void ClassOverview::grow() {
+    std::vector<Slot> old(std::max<std::size_t>(slots_.size() * 2, 1024));
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.player < 0) continue;
+        std::size_t i = s.hash & mask;
+        while (slots_[i].player >= 0) i = (i + 1) & mask;
+        slots_[i] = s;
     }
-    Player& p = players_[it->second];
+}
+
+ClassOverview::Player& ClassOverview::player_of(const RecordFields& r) {
+    if ((players_.size() + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t h = name_hash(r.player_name);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    for (; slots_[i].player >= 0; i = (i + 1) & mask)
+        if (slots_[i].hash == h && players_[slots_[i].player].name == r.player_name)
+            return players_[slots_[i].player];
+    slots_[i] = Slot{h, static_cast<int>(players_.size())};
+    Player& p = players_.emplace_back(r.player_name);
+    p.first_date = r.game_date;
+    p.highest = r.game_score;
+    return p;
+}
+
+void ClassOverview::add(const RecordFields& r) {
+    // Only the numbers tell the kind.
+    PlayerRecord numbers;
+    numbers.game_number = r.game_number;
+    numbers.time_trial_game = r.time_trial_game;
+    numbers.game_score = r.game_score;
+    numbers.hint_delay = r.hint_delay;
+    numbers.way_to_play = r.way_to_play;
+    const int kind = kind_number(numbers);
+    if (kind < 0) return;
+    Player& p = player_of(r);
     ++p.games;
     p.last_date = r.game_date;
     if (r.game_score > p.highest) p.highest = r.game_score;
@@ -133,9 +171,19 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
     ClassFile result;
     ClassOverview overview;
     if (player) result.progress = PlayerProgress(*player);
-    const FileOutcome read = for_each_record(folder, [&](const PlayerRecord& r) {
+    PlayerRecord mine;  // a record of `player`, copied for the progress
+    const FileOutcome read = for_each_record_fields(folder, [&](const RecordFields& r) {
         overview.add(r);
-        if (player) result.progress.add(r);
+        if (player && r.player_name == *player) {
+            mine.player_name.assign(r.player_name);
+            mine.game_date.assign(r.game_date);
+            mine.game_number = r.game_number;
+            mine.time_trial_game = r.time_trial_game;
+            mine.game_score = r.game_score;
+            mine.hint_delay = r.hint_delay;
+            mine.way_to_play = r.way_to_play;
+            result.progress.add(mine);
+        }
     });
     if (!read.ok()) {
         ClassFile failed;

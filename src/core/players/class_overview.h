@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "players/data_file.h"
 #include "players/progress.h"
+#include "players/record_fields.h"
 
 namespace duo {
 
@@ -50,17 +50,23 @@ public:
     ClassOverview& operator=(ClassOverview&&) noexcept;
 
     void add(const PlayerRecord& record);
+    void add(const RecordFields& record);
     // One row per player, in the order of their first game.
     std::vector<OverviewRow> rows() const;
 
 private:
     struct Player;
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The players by name: open addressing over a table at least twice as
+    // large as the players, doubled as they grow.
+    struct Slot {
+        std::uint64_t hash = 0;
+        int player = -1;  // place in players_, -1 when the slot is free
     };
+    // The player of that name, added with this first record when new.
+    Player& player_of(const RecordFields& first);
+    void grow();
     std::vector<Player> players_;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+    std::vector<Slot> slots_;
 };
 
 // The header row and a row for each player, as CSV.

@@ -16,6 +16,7 @@
 
 #include "players/data_file.h"
 #include "players/data_file_checks.h"
+#include "players/record_fields.h"
 #include "players/write_calls.h"
 
 namespace duo {
@@ -26,27 +27,24 @@ using namespace data_file_checks;
 // ---------------------------------------------------------------- parsing
 
 // A record seen in the read buffer; the texts point into the buffer.
-struct RecordView {
-    std::string_view player_name;
-    std::string_view game_date;
-    std::int16_t game_number;
-    bool time_trial_game;
-    std::int16_t game_score;
-    std::int16_t hint_delay;
-    std::int16_t way_to_play;
-};
+using RecordView = RecordFields;
 
 // The parsers take one line without its line end, [p, end), and advance p.
 
 // A quoted text: no quote, CR or LF inside (the writer can hold no other).
+// The texts are short: one pass byte by byte beats a library search for each.
 bool parse_text(const char*& p, const char* end, std::string_view& out) {
     if (p == end || *p != '"') return false;
-    const char* const start = p + 1;
-    const char* const close = static_cast<const char*>(std::memchr(start, '"', end - start));
-    if (!close || std::memchr(start, '\r', close - start)) return false;
-    out = std::string_view(start, close - start);
-    p = close + 1;
-    return true;
+    const char* const start = ++p;
+    for (; p != end; ++p) {
+        if (*p == '"') {
+            out = std::string_view(start, p - start);
+            ++p;
+            return true;
+        }
+        if (*p == '\r') return false;
+    }
+    return false;
 }
 
 // A decimal number with an optional minus sign, within -32768..32767.
@@ -68,13 +66,17 @@ bool parse_number(const char*& p, const char* end, std::int16_t& out) {
 }
 
 bool parse_flag(const char*& p, const char* end, bool& out) {
-    for (const auto& [token, value] : {std::pair{std::string_view("#TRUE#"), true},
-                                       std::pair{std::string_view("#FALSE#"), false}}) {
-        if (std::string_view(p, end - p).starts_with(token)) {
-            out = value;
-            p += token.size();
-            return true;
-        }
+    constexpr std::string_view yes = "#TRUE#", no = "#FALSE#";
+    const std::string_view rest(p, end - p);
+    if (rest.starts_with(yes)) {
+        out = true;
+        p += yes.size();
+        return true;
+    }
+    if (rest.starts_with(no)) {
+        out = false;
+        p += no.size();
+        return true;
     }
     return false;
 }
@@ -231,30 +233,6 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
 
 // ---------------------------------------------------------------- selections
 
-// A quick hash for short texts such as names: eight bytes at a time, the
-// last word read from the text's end (overlapping the one before).
-std::uint64_t name_hash(std::string_view text) {
-    const char* const p = text.data();
-    const std::size_t n = text.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
-    const auto mix = [&h](std::uint64_t word) {
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
-        h ^= h >> 31;
-    };
-    std::uint64_t word = 0;
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&word, p + i, 8);
-            mix(word);
-        }
-        std::memcpy(&word, p + n - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) word = word << 8 | static_cast<unsigned char>(p[i]);
-    }
-    mix(word);
-    return h;
-}
-
 // The distinct names met so far, kept in `names` and found again by hash:
 // open addressing over a table at least four times as large as the names,
 // doubled as they grow.
@@ -386,12 +364,20 @@ Scores scores(const fs::path& folder, const GameKind& kind) {
     return result;
 }
 
-FileOutcome records(const fs::path& folder, const std::function<void(const PlayerRecord&)>& visit) {
+// Calls visit(record) with every record, its texts in the read buffer.
+template <class Visit>
+FileOutcome records(const fs::path& folder, Visit&& visit) {
     FileOutcome outcome;
-    PlayerRecord record;
     outcome.error = scan_lines(folder, lead_records, [&](const char* begin, const char* end) {
         RecordView r;
-        if (!parse_line(begin, end, r)) return;
+        if (parse_line(begin, end, r)) visit(r);
+    });
+    return outcome;
+}
+
+FileOutcome copied_records(const fs::path& folder, const std::function<void(const PlayerRecord&)>& visit) {
+    PlayerRecord record;
+    return records(folder, [&](const RecordView& r) {
         record.player_name.assign(r.player_name);
         record.game_date.assign(r.game_date);
         record.game_number = r.game_number;
@@ -401,7 +387,6 @@ FileOutcome records(const fs::path& folder, const std::function<void(const Playe
         record.way_to_play = r.way_to_play;
         visit(record);
     });
-    return outcome;
 }
 
 }  // namespace
@@ -425,7 +410,13 @@ Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
 
 FileOutcome for_each_record(const std::filesystem::path& folder,
                             const std::function<void(const PlayerRecord&)>& visit) {
-    return guarded<FileOutcome>(lead_records, [&] { return records(folder, visit); });
+    return guarded<FileOutcome>(lead_records, [&] { return copied_records(folder, visit); });
+}
+
+FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFieldsVisit visit, void* context) {
+    return guarded<FileOutcome>(lead_records, [&] {
+        return records(folder, [&](const RecordView& r) { visit(context, r); });
+    });
 }
 
 }  // namespace duo

@@ -1,0 +1,71 @@
+// For readers of the whole data file that keep little of each record: every
+// record handed over as it stands in the read buffer, its texts not copied,
+// and the quick hash of short texts such as names that the readers look
+// names up by.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "players/data_file.h"
+
+namespace duo {
+
+// One record; the texts are valid only during the call that hands it over.
+struct RecordFields {
+    std::string_view player_name;
+    std::string_view game_date;
+    std::int16_t game_number = 0;
+    bool time_trial_game = false;
+    std::int16_t game_score = 0;
+    std::int16_t hint_delay = 0;
+    std::int16_t way_to_play = 0;
+};
+
+using RecordFieldsVisit = void (*)(void* context, const RecordFields& record);
+
+// As for_each_record: `visit` is called with `context` and every record, in
+// file order, and lines that are not records are skipped.
+FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFieldsVisit visit, void* context);
+
+template <class Visit>
+FileOutcome for_each_record_fields(const std::filesystem::path& folder, Visit&& visit) {
+    using Callable = std::remove_reference_t<Visit>;
+    return for_each_record_fields(
+        folder, [](void* context, const RecordFields& r) { (*static_cast<Callable*>(context))(r); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(visit))));
+}
+
+// A quick hash for short texts such as names: eight bytes at a time, the
+// last word read from the text's end (overlapping the one before). Every
+// bit of it depends on every byte.
+inline std::uint64_t name_hash(std::string_view text) {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    const auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    };
+    std::uint64_t word = 0;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            mix(word);
+        }
+        std::memcpy(&word, p + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) word = word << 8 | static_cast<unsigned char>(p[i]);
+    }
+    mix(word);
+    // The words' bytes reach only the higher bits so far: spread them over
+    // the lower ones too, which pick a table's slot.
+    h *= 0x94D049BB133111EBULL;
+    return h ^ h >> 32;
+}
+
+}  // namespace duo
