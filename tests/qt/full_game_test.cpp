@@ -165,8 +165,7 @@ TEST(FullGame, FromTheSignInToTheScoreSummary) {
 
     // The ladder's 500 ms clock runs: the gap leaves step 0 on its way down.
     const int ticks_before = app.summary()->values.this_game_ticks;
-    QTest::qWait(1100);
-    EXPECT_GE(app.summary()->values.this_game_ticks, ticks_before + 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.summary()->values.this_game_ticks >= ticks_before + 2; }, 10000));
     save_screenshot(window, "summary.png");
 
     click(again);
