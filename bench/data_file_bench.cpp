@@ -7,6 +7,7 @@
 //                                                           opens the score summary
 // The last two go through the screens themselves, as a player's click does.
 #include "engine/settings.h"
+#include "no_requests.h"
 #include "players/data_file.h"
 #include "players/sign_in.h"
 #include "players/summary.h"
@@ -73,23 +74,7 @@ struct QuietPlatform final : duo::Platform {
     int screen_height() override { return 768; }
 };
 
-struct NoRequests final : duo::Requests {
-    bool shown = false;
-    void show(duo::ScreenId) override { shown = true; }
-    void reload_board(bool) override {}
-    void store_game() override {}
-    bool ask_quit(bool) override { return false; }
-    void open_help() override {}
-    void close_help() override {}
-    void show_about() override {}
-    void end_program() override {}
-    void open_window(duo::ExtraWindow) override {}
-    void close_window(duo::ExtraWindow) override {}
-    void file_work(std::function<void()> work, std::function<void()> done, std::string) override {
-        work();
-        done();
-    }
-};
+using duo::bench::NoRequests;
 
 int sign_in(const std::filesystem::path& folder, const char* name) {
     QuietPlatform platform;

@@ -4,10 +4,10 @@
 //   progress_bench records <folder>    only hands every record over, as both read them
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <iostream>
 #include <string>
 
+#include "no_requests.h"
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
 #include "shell/report.h"
@@ -27,22 +27,7 @@ struct QuietPlatform final : duo::Platform {
     int screen_height() override { return 768; }
 };
 
-struct NoRequests final : duo::Requests {
-    void show(duo::ScreenId) override {}
-    void reload_board(bool) override {}
-    void store_game() override {}
-    bool ask_quit(bool) override { return false; }
-    void open_help() override {}
-    void close_help() override {}
-    void show_about() override {}
-    void end_program() override {}
-    void open_window(duo::ExtraWindow) override {}
-    void close_window(duo::ExtraWindow) override {}
-    void file_work(std::function<void()> work, std::function<void()> done, std::string) override {
-        work();
-        done();
-    }
-};
+using duo::bench::NoRequests;
 
 }  // namespace
 
