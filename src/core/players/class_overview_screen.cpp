@@ -147,8 +147,15 @@ void ClassOverviewScreen::export_csv_click() {
     if (!screen.export_csv_button.enabled) return;
     const std::filesystem::path file = platform_.choose_save_file({"Export CSV", "class-overview.csv", "CSV files (*.csv)"});
     if (file.empty()) return;
-    if (const std::string why = write_file(file, overview_csv(shown)); !why.empty())
-        platform_.message_box({"Export CSV", why, Icon::exclamation, Buttons::ok});
+    // Written away from the window's thread: the folder may be a slow one.
+    // What is left to do afterwards needs only the platform, not this
+    // window, which may have closed by then.
+    auto why = std::make_shared<std::string>();
+    requests_.file_work([why, file, bytes = overview_csv(shown)] { *why = write_file(file, bytes); },
+                        [why, &platform = platform_] {
+                            if (!why->empty()) platform.message_box({"Export CSV", *why, Icon::exclamation, Buttons::ok});
+                        },
+                        "Saving the table\u2026");
 }
 
 void ClassOverviewScreen::export_pdf_click() {
