@@ -49,9 +49,10 @@ public:
     static std::optional<MessageCatalogue> load(const std::filesystem::path& file);
 
     // The translation of `key` ("context\x04text" with a context), or
-    // nullptr. For a plural text the forms follow one another, each ended
-    // by a NUL.
+    // nullptr.
     const char* find(std::string_view key) const;
+    // The form of a plural text for the number n, or nullptr.
+    const char* find_form(std::string_view key, unsigned long n) const;
     // Which plural form the catalogue uses for the number n.
     unsigned plural_form(unsigned long n) const;
     std::size_t size() const { return texts_.size(); }
@@ -60,18 +61,19 @@ public:
     MessageCatalogue& operator=(MessageCatalogue&&) = default;
     ~MessageCatalogue();
 
+    struct PluralRule;  // the header's plural=... rule, read once
+
 private:
     MessageCatalogue() = default;
-    struct PluralRule;
     std::shared_ptr<std::string> bytes_;
-    std::unordered_map<std::string_view, const char*> texts_;
+    std::unordered_map<std::string_view, std::string_view> texts_;
     std::shared_ptr<PluralRule> plural_;
     unsigned plural_count_ = 2;
 };
 
-// Puts `catalogue` in use for every later text; nothing goes back to
-// English. A catalogue once used stays alive to the end of the program, as
-// texts already handed out point into it.
+// Puts `catalogue` in use for every later text; nothing means English. A
+// catalogue once used stays alive to the end of the program, as texts
+// already handed out point into it.
 void use_catalogue(std::optional<MessageCatalogue> catalogue);
 // The language code of the catalogue in use ("de", "es"), or "" for English.
 std::string language_in_use();
