@@ -20,6 +20,7 @@ struct NoRequests final : Requests {
     void show_about() override {}
     void end_program() override {}
     void open_window(ExtraWindow) override {}
+    void change_language(std::string) override {}
     void close_window(ExtraWindow) override {}
     void file_work(std::function<void()> work, std::function<void()> done, std::string) override {
         work();

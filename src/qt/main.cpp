@@ -20,9 +20,11 @@
 
 #include "main_window.h"
 #include "qt_platform.h"
+#include "qt_language.h"
 #include "quiet_log.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
+#include "shell/language.h"
 #include "shell/report.h"
 #include "sound_loader.h"
 #include "version.h"
@@ -110,7 +112,7 @@ void end_when_the_display_is_lost(QtMsgType type, const QMessageLogContext& cont
 }
 
 // The game from its first window to its end; returns the exit status.
-int run_game(const duo::Start& start, char** argv) {
+int run_game(const duo::Start& start, char** argv, const std::filesystem::path& locale_dir) {
     duo::quiet_qt_messages();
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
@@ -135,6 +137,14 @@ int run_game(const duo::Start& start, char** argv) {
     // Zoom, window sizes and the look the player chose last time.
     duo::ViewStore view_store(duo::ViewStore::user_path(), QSettings::IniFormat);
     view_store.restore(app.settings, qEnvironmentVariable("GTK_THEME"));
+    // The language: --lang, else the one the player chose last time, else
+    // the desktop's (already in use).
+    app.set_locale_dir(locale_dir);
+    app.settings.languages = duo::installed_languages(locale_dir);
+    if (!start.language.empty()) app.settings.language = start.language;
+    else if (!app.settings.language.empty())
+        duo::speak(duo::choose_language(app.settings.language, nullptr, locale_dir));
+    duo::follow_language_in_qt();
     duo::WindowSet windows(app, &view_store);
     // What the data file's thread finished shows at once.
     platform.set_after_file_work([&windows] { windows.sync_all(); });
@@ -170,16 +180,29 @@ int run_game(const duo::Start& start, char** argv) {
     return status;
 }
 
+// Where the catalogues are: beside the program in its build folder, else
+// installed with it.
+std::filesystem::path locale_dir() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return duo::locale_dir_for(error ? std::filesystem::path(".") : program.parent_path(),
+                               DUO_LOCALE_DIR_FROM_PROGRAM);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every text from the first one on is in the language asked for by
+    // --lang, else in the desktop's.
+    const std::filesystem::path locales = locale_dir();
+    duo::speak(duo::choose_language(duo::language_argument(argc, argv), [](const char* name) -> const char* { return std::getenv(name); }, locales));
     // Help, the version and mistakes are printed before any window exists.
     const duo::Start start = duo::start_from_command_line(argc, argv);
     if (start.ends()) return start.exit_status;
     // The report reads the data file and writes to standard output only.
     if (start.report) return duo::write_report(start.data_dir, std::cout, std::cerr);
     Q_INIT_RESOURCE(media);  // outside any namespace, as the macro requires
-    const int status = run_game(start, argv);
+    const int status = run_game(start, argv, locales);
     if (ending_signal.load() != 0) end_process(status);
     return status;
 }

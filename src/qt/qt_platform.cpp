@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include "qt_language.h"
+
 #include <QDate>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -151,5 +153,7 @@ std::string QtPlatform::write_table_pdf(const std::filesystem::path& file, const
         return "The file " + file.string() + " could not be written.";
     return {};
 }
+
+void QtPlatform::language_changed() { follow_language_in_qt(); }
 
 }  // namespace duo

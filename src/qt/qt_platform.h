@@ -47,6 +47,7 @@ public:
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override;
     // The data file is read and written on a thread of its own.
     void post_file_work(std::function<void()> work, std::function<void()> finished) override;
+    void language_changed() override;
     // Runs after each piece of file work is taken: the windows show it.
     void set_after_file_work(std::function<void()> after) { files_.set_after_finished(std::move(after)); }
     // Ends the file thread once the work posted has run; false when it has

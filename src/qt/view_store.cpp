@@ -1,6 +1,7 @@
 #include "view_store.h"
 
 #include "engine/view_menu.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -8,6 +9,7 @@ namespace {
 constexpr int largest_side = 20000;
 const QString zoom_key = QStringLiteral("view/zoom_percent");
 const QString contrast_key = QStringLiteral("view/high_contrast");
+const QString language_key = QStringLiteral("view/language");
 
 QString size_key(Slot slot) {
     return slot == Slot::help ? QStringLiteral("window/help_size")
@@ -20,7 +22,7 @@ ViewStore::ViewStore(QString path, QSettings::Format format) : path_(std::move(p
     writer_.setMaxThreadCount(1);  // one writer: changes land in order
     const QSettings stored(path_, format_);
     for (const QString& key : stored.allKeys())
-        if (key == zoom_key || key == contrast_key || key.startsWith(QLatin1String("window/")))
+        if (key == zoom_key || key == contrast_key || key == language_key || key.startsWith(QLatin1String("window/")))
             values_[key] = stored.value(key);
 }
 
@@ -46,6 +48,11 @@ void ViewStore::restore(Settings& settings, const QString& desktop_theme) const 
         settings.high_contrast = text == QLatin1String("true");
     else
         settings.high_contrast = desktop_theme.contains(QLatin1String("HighContrast"), Qt::CaseInsensitive);
+    // A language code, as the Language menu gives them; anything else is left out.
+    if (auto it = values_.find(language_key); it != values_.end()) {
+        const std::string code = it->second.toString().toStdString();
+        if (code == "en" || !language_codes(code).empty()) settings.language = code;
+    }
 }
 
 std::optional<QSize> ViewStore::window_size(Slot slot) const {
@@ -59,6 +66,7 @@ std::optional<QSize> ViewStore::window_size(Slot slot) const {
 void ViewStore::remember(const Settings& settings) {
     write(zoom_key, settings.zoom_percent);
     write(contrast_key, settings.high_contrast);
+    if (!settings.language.empty()) write(language_key, QString::fromStdString(settings.language));
 }
 
 void ViewStore::remember_size(Slot slot, QSize client) {

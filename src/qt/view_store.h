@@ -1,4 +1,4 @@
-// Zoom, window sizes and the high-contrast look, kept for each user in the
+// Zoom, window sizes, the high-contrast look and the language, kept for each user in the
 // platform's settings place (never in the data file). The store is read
 // once, before the first window opens; what it reads is checked, and a
 // value out of range is left out. Changes are written by a thread of the

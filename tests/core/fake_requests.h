@@ -32,6 +32,8 @@ struct RecordingRequests : Requests {
     void end_program() override { ++ends; }
     std::vector<std::pair<ExtraWindow, bool>> windows;  // opened (true) or closed, in order
     void open_window(ExtraWindow w) override { windows.emplace_back(w, true); }
+    void change_language(std::string code) override { languages.push_back(std::move(code)); }
+    std::vector<std::string> languages;
     void close_window(ExtraWindow w) override { windows.emplace_back(w, false); }
     // File work is done at once, in order.
     std::vector<std::string> file_notes;

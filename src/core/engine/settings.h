@@ -37,6 +37,11 @@ struct Settings {
     int zoom_percent = 100;
     int zoom_limit = 300;
     bool high_contrast = false;
+    // The language the player chose (a catalogue code, "en" for English),
+    // kept by the front end for each user; empty: the desktop's. And the
+    // languages the game has catalogues for, "en" first.
+    std::string language;
+    std::vector<std::string> languages{"en"};
     // Beside player_names when the start-up read them: their folded forms
     // (letter case ignored), player_names then in the sign-in list's order.
     std::vector<std::string> player_names_folded;

@@ -46,6 +46,9 @@ struct Requests {
     // as an event of the main screen that asked, unless that screen has been
     // unloaded meanwhile. `note` says in a few words what waits meanwhile.
     virtual void file_work(std::function<void()> work, std::function<void()> done, std::string note) = 0;
+    // Speaks the language of catalogue code `code` ("en" for English) from
+    // now on, once its catalogue is read; then the board loads afresh in it.
+    virtual void change_language(std::string code) = 0;
 };
 
 }  // namespace duo

@@ -367,7 +367,7 @@ std::vector<std::string> language_codes(std::string_view code) {
     return out;
 }
 
-std::vector<std::string> desktop_languages(Environment environment) {
+std::vector<std::string> desktop_languages(LocaleEnvironment environment) {
     auto value = [&](const char* name) -> std::string_view {
         const char* v = environment ? environment(name) : nullptr;
         return v ? std::string_view(v) : std::string_view();

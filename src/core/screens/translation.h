@@ -82,8 +82,8 @@ void set_language_in_use(std::string code);
 // The languages the desktop asks for, best first, as catalogue folder names
 // ("de_AT", "de"), from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as GNU
 // gettext reads them. Empty means English.
-using Environment = const char* (*)(const char*);
-std::vector<std::string> desktop_languages(Environment environment);
+using LocaleEnvironment = const char* (*)(const char*);
+std::vector<std::string> desktop_languages(LocaleEnvironment environment);
 // The same for one code given on the command line or in the settings.
 std::vector<std::string> language_codes(std::string_view code);
 

@@ -10,6 +10,7 @@
 #include "screens/player_changes.h"
 #include "shell/goodbye_screen.h"
 #include "shell/help_screen.h"
+#include "shell/language.h"
 #include "shell/quitting.h"
 #include "players/sign_in.h"
 #include "players/summary.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* saving_note = "Saving your score\u2026";
 constexpr const char* reading_scores_note = "Reading your scores\u2026";
+constexpr const char* reading_language_note = "Reading the texts of the language\u2026";
 
 }  // namespace
 
@@ -254,6 +256,20 @@ void App::load_extra(ExtraWindow window) {
 }
 
 void App::end_program() { finished_ = true; }
+
+void App::change_language(std::string code) {
+    settings.language = code;
+    auto choice = std::make_shared<LanguageChoice>();
+    // Whatever screen is up by then, the language changes: it is the
+    // whole program's.
+    post([choice, code, dir = locale_dir_] { *choice = choose_language(code, nullptr, dir); },
+         [this, choice] {
+             speak(std::move(*choice));
+             platform_.language_changed();
+             if (main_id_ == ScreenId::board || main_id_ == ScreenId::summary) reload_board();
+         },
+         reading_language_note, std::nullopt);
+}
 
 void App::run_requests() {
     carrying_out_ = true;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <memory>
@@ -92,6 +93,9 @@ public:
     void open_window(ExtraWindow window) override;
     void close_window(ExtraWindow window) override;
     void file_work(std::function<void()> work, std::function<void()> done, std::string note) override;
+    void change_language(std::string code) override;
+    // Where the catalogues of settings.languages are.
+    void set_locale_dir(std::filesystem::path dir) { locale_dir_ = std::move(dir); }
 
 private:
     struct Open {
@@ -117,6 +121,7 @@ private:
     bool quits(const Event& event) const;
 
     Platform& platform_;
+    std::filesystem::path locale_dir_;
     std::array<Open, slot_count> slots_;
     ScreenId main_id_ = ScreenId::title;
     bool busy_ = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "screens/translation.h"
 #include "version.h"
 
 namespace duo {
@@ -88,6 +89,14 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
             start.report = true;
             continue;
         }
+        if (arg == "--lang" || arg.starts_with("--lang=")) {
+            if (arg == "--lang" && i + 1 == args.size()) return usage_error("option '--lang' needs a language code");
+            const std::string code = arg == "--lang" ? args[++i] : arg.substr(std::string_view("--lang=").size());
+            if (code != "en" && language_codes(code).empty())
+                return usage_error("'" + code + "' is not a language code such as de or es_MX");
+            start.language = code;
+            continue;
+        }
         const bool user_data = arg == "--user-data";
         const bool data_dir = arg == "--data-dir" || arg.starts_with("--data-dir=");
         if (!user_data && !data_dir) {
@@ -99,9 +108,11 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
 
         if (user_data) {
             const bool report = start.report;
+            std::string language = std::move(start.language);
             start = user_data_dir(env);
             if (start.ends()) return start;
             start.report = report;
+            start.language = std::move(language);
             continue;
         }
         std::string dir;

@@ -20,6 +20,9 @@ struct Start {
     // --report: the class overview as CSV on standard output, no window;
     // the data folder is only read, never made.
     bool report = false;
+    // --lang CODE: the language to speak, before the player's and the
+    // desktop's; empty when not given.
+    std::string language;
 
     bool ends() const { return exit_status >= 0; }
 };

@@ -16,7 +16,7 @@ std::filesystem::path locale_dir_for(const std::filesystem::path& program_dir,
     return (program_dir / installed_from_program).lexically_normal();
 }
 
-LanguageChoice choose_language(const std::string& chosen, Environment environment,
+LanguageChoice choose_language(const std::string& chosen, LocaleEnvironment environment,
                                const std::filesystem::path& locale_dir) {
     std::vector<std::string> wanted = chosen.empty() ? desktop_languages(environment) : language_codes(chosen);
     // A code that names no language ("C") is English.

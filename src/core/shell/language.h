@@ -24,7 +24,7 @@ struct LanguageChoice {
     std::string language;  // "" for English
     std::optional<MessageCatalogue> catalogue;
 };
-LanguageChoice choose_language(const std::string& chosen, Environment environment,
+LanguageChoice choose_language(const std::string& chosen, LocaleEnvironment environment,
                                const std::filesystem::path& locale_dir);
 
 // Puts the choice in use for every text from now on.
