@@ -1,5 +1,7 @@
 #include "renderer.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCursor>
@@ -171,10 +173,7 @@ protected:
         if (!label.transparent) p.fillRect(inner, back);
         p.setFont(drawn_font);
         p.setPen(fore);
-        int flags = Qt::AlignVCenter;
-        if (label.align == Align::center) flags = Qt::AlignCenter;
-        if (label.align == Align::right) flags |= Qt::AlignRight;
-        if (label.word_wrap) flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
+        const int flags = label_text_flags(label);
         const QRect text_rect = label.align == Align::center ? rect() : inner;
         QRect drawn;
         p.drawText(text_rect, flags, qstr(label.caption), &drawn);
@@ -686,9 +685,18 @@ private:
         w.zoom = r_.zoom_;
         w.set_keyboard(e.role == Role::button, r_.zoom_);
         w.setProperty("elementRect", r);
-        // A centred line of text fits with a pixel clear of each side.
-        w.drawn_font =
-            centred && !e.word_wrap ? fitted_font(w.font, qstr(e.caption), width - static_cast<int>(std::lround(2 * r_.zoom_))) : w.font;
+        // A centred line of text fits with a pixel clear of each side: a
+        // number shrinks a little and then overflows evenly, words shrink
+        // further. Other texts shrink to fit their room, so that a longer
+        // language is not cut off.
+        const QString text = qstr(e.caption);
+        const bool words = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        if (centred && !e.word_wrap)
+            w.drawn_font = fitted_font(w.font, text, width - static_cast<int>(std::lround(2 * r_.zoom_)), words ? 50 : 70);
+        else if (words && !e.auto_size)
+            w.drawn_font = fitted_box_font(w.font, text, QSize(width, height), label_text_flags(e));
+        else
+            w.drawn_font = w.font;
         w.setProperty("drawnPixelSize", w.drawn_font.pixelSize());
     }
 
@@ -723,12 +731,40 @@ Renderer::Renderer(QWidget* surface, Send send)
     make_accessible_surface(surface_);
 }
 
-QFont fitted_font(const QFont& designed, const QString& text, int width) {
-    // Wider than its room: the largest smaller size that fits, down to 70 %
-    // of the designed size; beyond that the text overflows evenly.
+int label_text_flags(const Label& label) {
+    int flags = Qt::AlignVCenter;
+    if (label.align == Align::center) flags = Qt::AlignCenter;
+    if (label.align == Align::right) flags |= Qt::AlignRight;
+    if (label.word_wrap) flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
+    return flags;
+}
+
+QFont fitted_box_font(const QFont& designed, const QString& text, QSize room, int flags) {
+    const int designed_px = designed.pixelSize();
+    const bool wrapped = flags & Qt::TextWordWrap;
+    auto fits = [&](const QFont& f) {
+        const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+        return wrapped ? needed.height() <= room.height() && needed.width() <= room.width()
+                       : needed.width() <= room.width();
+    };
+    if (designed_px <= 0 || text.isEmpty() || fits(designed)) return designed;
+    const int smallest = (designed_px + 1) / 2;
+    QFont f = designed;
+    for (int px = designed_px - 1; px > smallest; --px) {
+        f.setPixelSize(px);
+        if (fits(f)) return f;
+    }
+    f.setPixelSize(smallest);
+    return f;
+}
+
+QFont fitted_font(const QFont& designed, const QString& text, int width, int smallest_percent) {
+    // Wider than its room: the largest smaller size that fits, down to
+    // smallest_percent of the designed size; beyond that the text overflows
+    // evenly.
     const int designed_px = designed.pixelSize();
     if (designed_px <= 0 || QFontMetrics(designed).horizontalAdvance(text) <= width) return designed;
-    const int smallest = (designed_px * 7 + 9) / 10;
+    const int smallest = (designed_px * smallest_percent + 99) / 100;
     QFont f = designed;
     for (int px = designed_px - 1; px > smallest; --px) {
         f.setPixelSize(px);

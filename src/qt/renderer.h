@@ -79,7 +79,16 @@ private:
 // The font a centred text is drawn in: `designed`, or when the text is wider
 // than `width` pixels the largest smaller size of it that fits, never below
 // 70 % of the designed size.
-QFont fitted_font(const QFont& designed, const QString& text, int width);
+QFont fitted_font(const QFont& designed, const QString& text, int width, int smallest_percent = 70);
+
+// The font a text of words is drawn in within `room`: `designed`, or the
+// largest smaller size at which it fits, down to half the designed size.
+// A wrapped text (`flags` with Qt::TextWordWrap) must fit the room's
+// height; a text of lines, its width.
+QFont fitted_box_font(const QFont& designed, const QString& text, QSize room, int flags);
+
+// The flags a label's text is drawn with.
+int label_text_flags(const Label& label);
 
 // Pictures of the program's media, by name ("start_button").
 class Media {
