@@ -698,6 +698,19 @@ private:
         else
             w.drawn_font = w.font;
         w.setProperty("drawnPixelSize", w.drawn_font.pixelSize());
+        // Words that do not fit even at the smallest size are cut off: the
+        // tests of longer languages look for this mark.
+        bool overflow = false;
+        if (words && !e.auto_size) {
+            const QFontMetrics fm(w.drawn_font);
+            if (e.word_wrap) {
+                const QRect needed = fm.boundingRect(QRect(0, 0, width, 1 << 20), label_text_flags(e), text);
+                overflow = needed.height() > height || needed.width() > width;
+            } else {
+                overflow = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), label_text_flags(e) & ~Qt::AlignCenter & ~Qt::AlignRight, text).width() > width;
+            }
+        }
+        w.setProperty("textOverflow", overflow);
     }
 
     // What every element has, then the element becomes the last one applied.
