@@ -36,6 +36,18 @@ set -e
 expect_same "an unknown option's status" 2 "$status"
 expect_same "an unknown option's first line" "algebra-duomara: unknown option '--no-such-option'" "$(head -n1 <<<"$err")"
 
+# Each language of the source's po/LINGUAS is installed, speaks its own
+# words, and names the game in the desktop entry.
+linguas="$(dirname "$0")/../../po/LINGUAS"
+english_help="$("${no_display[@]}" LANG=C.UTF-8 "$usr/bin/algebra-duomara" --help)"
+for lang in $(grep -E '^[a-z]' "$linguas" 2>/dev/null); do
+    [ -f "$usr/share/locale/$lang/LC_MESSAGES/algebra-duomara.mo" ] || fail "not installed: the $lang catalogue"
+    [ "$("${no_display[@]}" LANG=C.UTF-8 "$usr/bin/algebra-duomara" --lang "$lang" --help)" != "$english_help" ] \
+        || fail "--lang $lang --help is in English"
+    grep -q "^Comment\[$lang\]=" "$usr/share/applications/$id.desktop" || fail "the desktop entry has no $lang comment"
+    grep -q "<summary xml:lang=\"$lang\">" "$usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no $lang summary"
+done
+
 # The desktop entry's command line, as the menu runs it, is one the program accepts.
 desktop="$usr/share/applications/$id.desktop"
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"

@@ -56,6 +56,8 @@ public:
     // Which plural form the catalogue uses for the number n.
     unsigned plural_form(unsigned long n) const;
     std::size_t size() const { return texts_.size(); }
+    // Every text and its translation, for checks of a whole catalogue.
+    const std::unordered_map<std::string_view, std::string_view>& texts() const { return texts_; }
 
     MessageCatalogue(MessageCatalogue&&) = default;
     MessageCatalogue& operator=(MessageCatalogue&&) = default;
