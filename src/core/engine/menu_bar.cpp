@@ -57,9 +57,9 @@ std::string hint_delay_caption(MenuStyle style, int i) {
     if (i == 0) return _("5  Seconds");
     if (i == 5) return style == MenuStyle::board ? _("30 seconds") : _("30 Seconds");
     if (i == 12) return _("No Hint");
+    const int seconds = 5 * i + 5;
     // TRANSLATORS: an item of the menu Settings > Hint Delay; {1} is the number of seconds (10 to
     // 60). English says "Seconds" for one second too.
-    const int seconds = 5 * i + 5;
     return fill(n_("{1} Seconds", "{1} Seconds", static_cast<unsigned long>(seconds)), {std::to_string(seconds)});
 }
 
