@@ -435,6 +435,7 @@ TEST_F(GeneratorTest, ShowScoresMakesNoProblemAndOpensTheSummary) {
         board->state.problem_count = 10;
         board->screen.Problem_number_label.caption = "Time Left 3";
         board->screen.start_label.caption = "show scores";
+        board->state.after_game = AfterGame::show_scores;
         platform.script = {0.25};
         board->start_image_click();
         EXPECT_EQ(requests.shown, ScreenId::summary);
@@ -514,6 +515,7 @@ TEST(GeneratorPlayAgain, StartsTheFirstProblemOfANewCombatGame) {
     old->state.q_score = 5;
     old->state.problem_count = 9;
     old->screen.start_label.caption = "Play Again";
+    old->state.after_game = AfterGame::play_again;
     old->screen.correct_image.visible = true;
     platform.sounds.clear();
     const int generation = app.generation();

@@ -305,6 +305,32 @@ TEST_F(OnePlayerGame, TenWrongAnswersEndTheGameAndAppendTheRecord) {
     EXPECT_FALSE(screen().chalk_board.visible);
 }
 
+// The start button does what the game has reached, whatever its caption says
+// (the caption is in the player's language): at the end it leads to the
+// scores, in the game to the next problem.
+TEST_F(OnePlayerGame, TheStartButtonFollowsTheGameNotItsCaption) {
+    start(Settings{});
+    click_start();
+    run(1.0);
+    click_square(wrong_square());
+    run(2.5);
+    ASSERT_EQ(screen().start_label.caption, "Next Problem");
+    board().screen.start_label.caption = "show scores";
+    click_start();
+    EXPECT_EQ(app->main_screen(), ScreenId::board);
+    EXPECT_EQ(board().state.problem_count, 2);
+    for (int p = 2; p <= 10; ++p) {
+        run(1.0);
+        click_square(wrong_square());
+        run(p < 10 ? 2.5 : 0.1);
+        if (p < 10) click_start();
+    }
+    ASSERT_EQ(screen().start_label.caption, "show scores");
+    board().screen.start_label.caption = "Ergebnisse zeigen";
+    click_start();
+    EXPECT_EQ(app->main_screen(), ScreenId::summary);
+}
+
 // Enter pressed within one tick of an answer: the problem still ends, once,
 // before the next one starts, and the game ends at its count with its record.
 TEST_F(OnePlayerGame, APressWithinOneTickOfTheAnswerEndsTheProblemFirst) {

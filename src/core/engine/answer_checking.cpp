@@ -7,13 +7,14 @@
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
+#include "screens/translation.h"
 
 namespace duo {
 
 namespace {
 
 constexpr Rgb grey{200, 200, 200};
-constexpr const char* next_problem_prompt = "Please click on next problem button.";
+constexpr const char* next_problem_prompt = N_("Please click on next problem button.");
 
 bool is_active(const Label& square) { return square.pointer == Pointer::hand; }
 
@@ -33,6 +34,7 @@ bool Board::start_button_visible() const { return screen.start_label.visible; }
 void Board::show_start_button(const std::string& caption) {
     screen.start_label.font.size = 12;
     screen.start_label.caption = caption;
+    state.after_game = AfterGame::none;
     screen.start_label.visible = true;
     screen.start_image.visible = true;
     screen.start_background_panel.visible = true;
@@ -110,8 +112,10 @@ void Board::puzzle_square_click(int i) {
 void Board::mark_wrong_answer() {
     state.problem_score = -20;
     if (!settings.combat_game) {
-        screen.time_bonus.caption = "Time Bonus 0";
-        screen.score_label.caption = "Score " + space_signed(state.problem_score);
+        screen.time_bonus.caption = _("Time Bonus 0");
+        // TRANSLATORS: {1} is the points of the problem, after a blank when not negative (" 100", "-20");
+        // shown in the status line below the board, in a label about 80 px wide.
+        screen.score_label.caption = fill(_("Score {1}"), {space_signed(state.problem_score)});
     }
     state.bonus_frozen = true;
     state.awaiting_answer = true;
@@ -128,8 +132,8 @@ void Board::reveal_answer(int clicked) {
             b.puzzle_square_yellow_combat.to_front();
             sound_beep(settings, platform);
             b.instruction_label.transparent = true;
-            b.instruction_label.caption = next_problem_prompt;
-            show_start_button("Next Problem");
+            b.instruction_label.caption = _(next_problem_prompt);
+            show_start_button(_("Next Problem"));
             b.X_label.visible = false;
             b.Y_label.visible = false;
         } else if (j != clicked) {
@@ -191,8 +195,8 @@ void Board::function_choice_click(int c) {
     }
     b.X_label.visible = false;
     b.Y_label.visible = false;
-    b.instruction_label.caption = next_problem_prompt;
-    show_start_button("Next Problem");
+    b.instruction_label.caption = _(next_problem_prompt);
+    show_start_button(_("Next Problem"));
 }
 
 void Board::correct_feedback_step() {

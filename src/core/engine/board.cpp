@@ -3,6 +3,7 @@
 #include "engine/menu_bar.h"
 #include "engine/verdicts.h"
 #include "engine/view_menu.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -38,7 +39,7 @@ void Board::load() {
     b.window.centre(platform.screen_width(), platform.screen_height(), 200);
     // 3. Welcome text for a new player.
     if (settings.first_intro_pending && !combat && settings.game_number == 101) {
-        b.initial_instructions_textbox[2].text = welcome_text;
+        b.initial_instructions_textbox[2].text = _(welcome_text);
         b.initial_instructions_textbox[2].move(12, 110);
         b.initial_instructions_textbox[2].visible = true;
     }
@@ -66,8 +67,10 @@ void Board::load() {
     b.p_player_score_label.move(b.p_player_label.left, b.p_player_label.top + 36);
     b.q_player_border_shape.move(b.q_player_label.left, b.q_player_label.top - 4);
     b.p_player_border_shape.move(b.p_player_label.left, b.p_player_label.top - 4);
-    b.q_player_score_label.caption = "Score 0";
-    b.p_player_score_label.caption = "Score 0";
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    const std::string no_points = fill(_("Score {1}"), {"0"});
+    b.q_player_score_label.caption = no_points;
+    b.p_player_score_label.caption = no_points;
     b.q_combat_instructions_label.move(152, 303);
     b.p_combat_instructions_label.move(152, 303 + 24);
     g.p_score = 0;
@@ -77,8 +80,8 @@ void Board::load() {
     b.skip_problem_command.pointer = Pointer::hand;
     b.initial_instructions_textbox[0].move(41, 216);
     b.initial_instructions_textbox[1].move(41, 200);
-    b.initial_instructions_textbox[0].text = function_one_intro_text;
-    b.initial_instructions_textbox[1].text = figure_formula_intro_text;
+    b.initial_instructions_textbox[0].text = _(function_one_intro_text);
+    b.initial_instructions_textbox[1].text = _(figure_formula_intro_text);
     // 11. Column backings.
     for (int i = 0; i < 8; ++i) {
         b.xy_back_shape[i].move(b.puzzle_square[i].left - 6, 23);
@@ -104,7 +107,9 @@ void Board::load() {
     // 14.
     settings.time_trial_limit = time_trial_limit(settings.game_number, settings.way_to_play);
     // 15.
-    b.advanced_well_done_label.caption = "Well Done, " + settings.player_first_name + "!!!";
+    // TRANSLATORS: {1} is the player's first name; shown in big letters on the chalk board at
+    // the end of a game.
+    b.advanced_well_done_label.caption = fill(_("Well Done, {1}!!!"), {settings.player_first_name});
     // 16.
     g.time_used = 0;
     g.problem_running = false;
@@ -116,14 +121,20 @@ void Board::load() {
     b.window.caption = window_caption(settings.game_number);
     // 21.
     if (combat) {
-        b.total_game_score_label.caption = "P's Score  0";
+        // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
+        // two-player game, about 110 px wide.
+        b.total_game_score_label.caption = fill(_("P's Score  {1}"), {"0"});
         b.total_game_score_label.visible = true;
-        b.time_bonus.caption = "Q's Score  0";
+        // TRANSLATORS: {1} is player Q's points; shown in the status line below the board of the
+        // two-player game, about 104 px wide.
+        b.time_bonus.caption = fill(_("Q's Score  {1}"), {"0"});
     } else {
         b.total_game_score_label.caption = "";
         b.time_bonus.caption = "";
     }
-    b.game_level_label.caption = "Level " + plain(level_number(settings.game_number));
+    // TRANSLATORS: {1} is the level's number; shown in the status line below the board, about
+    // 62 px wide.
+    b.game_level_label.caption = fill(_("Level {1}"), {plain(level_number(settings.game_number))});
     // 22.
     b.advanced_game_over.visible = false;
     b.start_dark.move(b.start_image.left + 4, b.start_image.top + 4);
@@ -207,7 +218,7 @@ void Board::for_each_element(ElementVisitor& v) {
     // The square the problem asks for is read as a word, not as "?".
     for (int i = 0; i < 24; ++i) {
         Label& square = screen.puzzle_square[i];
-        square.description = square.caption == "?" ? unknown_word : "";
+        square.description = square.caption == "?" ? _(unknown_word) : "";
     }
     screen.each(VisitEach<ElementVisitor>{v});
 }

@@ -1,6 +1,7 @@
 #include "engine/board_screen.h"
 
 #include "engine/menu_bar.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -52,7 +53,7 @@ ReadingOrder reading_order() {
     // 2. The table: x, y and z over the eight columns.
     ElementTable table;
     table.name = "xyz_table";
-    table.description = "Values of x, y and z";
+    table.description = _("Values of x, y and z");
     table.row_headers = {"X_label", "Y_label", "z_label"};
     for (int row = 0; row < 3; ++row) {
         table.rows.emplace_back();
@@ -174,7 +175,7 @@ BoardScreen::BoardScreen() {
     formula_label.height = 24;
     formula_label.visible = false;
 
-    instruction_label = text_label("instruction_label", "Click on the start button to begin.", black,
+    instruction_label = text_label("instruction_label", _("Click on the start button to begin."), black,
                                    9.75, false);
     instruction_label.move(139, 6);
     instruction_label.width = 480;
@@ -213,7 +214,8 @@ BoardScreen::BoardScreen() {
     start_image.move(34, 41);
     start_image.pointer = Pointer::hand;
     start_image.role = Role::button;
-    start_label = text_label("start_label", "start", yellow, 26.25, true);
+    // TRANSLATORS: the caption of the round start button, about 42 px wide.
+    start_label = text_label("start_label", _("start"), yellow, 26.25, true);
     start_label.role = Role::decoration;  // the button says it
     start_label.font.italic = true;
     start_label.align = Align::center;
@@ -266,28 +268,30 @@ BoardScreen::BoardScreen() {
         l.visible = false;
         return l;
     };
-    q_player_label = player_label("q_player_label", "Q Player", 76, 13.5);
-    p_player_label = player_label("p_player_label", "P Player", 76, 13.5);
+    q_player_label = player_label("q_player_label", _("Q Player"), 76, 13.5);
+    p_player_label = player_label("p_player_label", _("P Player"), 76, 13.5);
     // The name stands at the top, above the score label that covers the lower half.
     q_player_label.word_wrap = p_player_label.word_wrap = true;
-    q_player_score_label = player_label("q_player_score_label", "Score 0", 24, 12);
-    p_player_score_label = player_label("p_player_score_label", "Score 0", 24, 12);
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    const std::string no_points = fill(_("Score {1}"), {"0"});
+    q_player_score_label = player_label("q_player_score_label", no_points.c_str(), 24, 12);
+    p_player_score_label = player_label("p_player_score_label", no_points.c_str(), 24, 12);
     q_combat_instructions_label = player_label(
-        "q_combat_instructions_label", "Q Player - if you see the answer, press the \"Q\" key. ", 22, 12);
+        "q_combat_instructions_label", _("Q Player - if you see the answer, press the \"Q\" key. "), 22, 12);
     p_combat_instructions_label = player_label(
-        "p_combat_instructions_label", "P Player - if you see the answer, press the \"P\" key. ", 22, 12);
+        "p_combat_instructions_label", _("P Player - if you see the answer, press the \"P\" key. "), 22, 12);
     for (Label* l : {&q_combat_instructions_label, &p_combat_instructions_label}) {
         l->align = Align::left;
         l->width = 420;
     }
     name(skip_problem_command, "skip_problem_command");
-    skip_problem_command.caption = "Skip Problem";
+    skip_problem_command.caption = _("Skip Problem");
     skip_problem_command.width = 100;
     skip_problem_command.height = 25;
     skip_problem_command.visible = false;
     combat_answer_explanation = text_label(
         "combat_answer_explanation",
-        "The correct answer is shown above.  Please click on the next problem button.", black, 12, false);
+        _("The correct answer is shown above.  Please click on the next problem button."), black, 12, false);
     // Two lines under the revealed formula, within the board.
     combat_answer_explanation.width = 400;
     combat_answer_explanation.height = 40;
@@ -310,14 +314,14 @@ BoardScreen::BoardScreen() {
         x = picture("Big_red_X", "red_x", 36, 30, false);
         x.index = i + 1;
         x.move(answer_left[i], 166 - 4);
-        x.description = "red cross";
+        x.description = _("red cross");
     }
     correct_image = picture("correct_image", "correct", 278, 72, false);
     correct_image.left = 196;
-    correct_image.description = "Correct!";
+    correct_image.description = _("Correct!");
     incorrect_image = picture("incorrect_image", "incorrect", 250, 36, false);
     incorrect_image.left = 196;
-    incorrect_image.description = "Incorrect";
+    incorrect_image.description = _("Incorrect");
     // The verdict label says in words what the banners show.
     correct_image.role = Role::decoration;
     incorrect_image.role = Role::decoration;
@@ -337,7 +341,7 @@ BoardScreen::BoardScreen() {
     initial_instructions_textbox[2].scroll_bar = true;
 
     chalk_board = picture("chalk_board", "chalk_board", 619, 205, false);
-    solutions_label = text_label("solutions_label", "SOLUTIONS", white, 26.25, false);
+    solutions_label = text_label("solutions_label", _("SOLUTIONS"), white, 26.25, false);
     solutions_label.parent = "chalk_board";
     solutions_label.font.face = "Comic Sans MS";
     solutions_label.width = 220;
@@ -350,7 +354,7 @@ BoardScreen::BoardScreen() {
     advanced_game_over.height = 145;
     advanced_game_over.visible = false;
     advanced_well_done_label = text_label("advanced_well_done_label", "", yellow, 36, false);
-    advanced_game_over_label = text_label("advanced_game_over_label", "Game Over ", yellow, 36, false);
+    advanced_game_over_label = text_label("advanced_game_over_label", _("Game Over "), yellow, 36, false);
     for (Label* l : {&advanced_well_done_label, &advanced_game_over_label}) {
         l->parent = "advanced_game_over";
         l->font.face = "Comic Sans MS";

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "screens/translation.h"
+
 namespace duo::catalogue {
 
 namespace {
@@ -13,27 +15,30 @@ struct Formula {
 };
 
 const std::array<std::string, family_count> family_texts = {
-    "z = Maximum(x,y) or z = Minimum(x,y)",
-    "z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )",
-    "z = (x + y)/2  drop remainder",
-    "z = (|x|+|y|)/2  drop remainder",
-    "z = x/y  or  z = y/x  drop remainder",
-    "z = |x|/y  or  z = |y|/x  drop remainder",
-    "z = ax + b  or  z = ay + b",
-    "z = a|x| + b  or  z = a|y| + b",
-    "z = ax² + b  or  z = ay² + b",
+    // TRANSLATORS: a function's formulas, shown in the window's title. Translate only the words
+    // (Maximum, Minimum, or, drop remainder, not); x, y, z, a, b, c, |x|, ², ³, +, /, = and the
+    // blanks stay as they are.
+    N_("z = Maximum(x,y) or z = Minimum(x,y)"),
+    N_("z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )"),
+    N_("z = (x + y)/2  drop remainder"),
+    N_("z = (|x|+|y|)/2  drop remainder"),
+    N_("z = x/y  or  z = y/x  drop remainder"),
+    N_("z = |x|/y  or  z = |y|/x  drop remainder"),
+    N_("z = ax + b  or  z = ay + b"),
+    N_("z = a|x| + b  or  z = a|y| + b"),
+    N_("z = ax² + b  or  z = ay² + b"),
     "z = axy+ b",
     "z = a|xy|+ b",
-    "z = x²/y  or  z = y²/x  drop remainder",
-    "z = x³/y  or  z = y³/x  drop remainder",
-    "z = |x³|/y  or  z = |y³|/x  drop remainder",
-    "z = ax³ + b  or  z = ay³ + b",
-    "z = a|x³|+ b  or  z = a|y³| + b",
-    "z = ax + by + c, (a,b not = 0)",
-    "z = a|x| + b|y| + c (a,b not = 0)",
-    "z = ax² + by² + c (a,b not = 0)",
-    "z = ax³+ by³ + c (a,b not = 0)",
-    "z = a|x³|+ b|y³| + c (a,b not = 0)",
+    N_("z = x²/y  or  z = y²/x  drop remainder"),
+    N_("z = x³/y  or  z = y³/x  drop remainder"),
+    N_("z = |x³|/y  or  z = |y³|/x  drop remainder"),
+    N_("z = ax³ + b  or  z = ay³ + b"),
+    N_("z = a|x³|+ b  or  z = a|y³| + b"),
+    N_("z = ax + by + c, (a,b not = 0)"),
+    N_("z = a|x| + b|y| + c (a,b not = 0)"),
+    N_("z = ax² + by² + c (a,b not = 0)"),
+    N_("z = ax³+ by³ + c (a,b not = 0)"),
+    N_("z = a|x³|+ b|y³| + c (a,b not = 0)"),
 };
 
 // family_last_formula[k] for k = 0..22.
@@ -41,16 +46,19 @@ constexpr std::array<int, 23> last_formula = {0,  2,  4,  5,  6,  8,  10, 12, 14
                                               20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
 
 const std::array<std::string, formula_count> formula_texts = {
-    "z = Maximum(x,y)",
-    "z = Minimum(x,y)",
-    "z = Maximum( |x|,|y| )",
-    "z = Minimum( |x|,|y| )",
+    // TRANSLATORS: a formula, shown beside a check box in Choose Formula and in the verdict line.
+    // Translate only the words (Maximum, Minimum, or, drop remainder, not); x, y, z, a, b, c, |x|,
+    // ², ³, +, /, = and the blanks stay as they are.
+    N_("z = Maximum(x,y)"),
+    N_("z = Minimum(x,y)"),
+    N_("z = Maximum( |x|,|y| )"),
+    N_("z = Minimum( |x|,|y| )"),
     family_texts[2],
     family_texts[3],
-    "z = x/y  drop remainder",
-    "z = y/x  drop remainder",
-    "z = |x|/y drop remainder",
-    "z = |y|/x  drop remainder",
+    N_("z = x/y  drop remainder"),
+    N_("z = y/x  drop remainder"),
+    N_("z = |x|/y drop remainder"),
+    N_("z = |y|/x  drop remainder"),
     "z = ax + b",
     "z = ay + b",
     "z = a|x| + b",
@@ -59,12 +67,12 @@ const std::array<std::string, formula_count> formula_texts = {
     "z = ay² + b",
     family_texts[9],
     family_texts[10],
-    "z = x²/y  drop remainder",
-    "z = y²/x  drop remainder",
-    "z = x³/y  drop remainder",
-    "z = y³/x  drop remainder",
-    "z = |x³|/y drop remainder",
-    "z = |y³|/x  drop remainder",
+    N_("z = x²/y  drop remainder"),
+    N_("z = y²/x  drop remainder"),
+    N_("z = x³/y  drop remainder"),
+    N_("z = y³/x  drop remainder"),
+    N_("z = |x³|/y drop remainder"),
+    N_("z = |y³|/x  drop remainder"),
     "z = ax³ + b",
     "z = ay³ + b",
     "z = a|x³| + b",
@@ -80,57 +88,63 @@ const std::array<std::string, formula_count> formula_texts = {
 // whose text already carries their parameters keep it.
 const std::array<std::string, formula_count> scaled_texts = [] {
     std::array<std::string, formula_count> t = formula_texts;
-    t[0] = "z = a(Maximum(x,y))";
-    t[1] = "z = a(Minimum(x,y))";
-    t[2] = "z = a(Maximum(|x|,|y|))";
-    t[3] = "z = a(Minimum(|x|,|y|))";
-    t[4] = "z = a + (x + y)/2  drop remainder";
-    t[5] = "z = a + (|x|+|y|)/2  drop remainder";
-    t[6] = "z = a(x/y  drop remainder)";
-    t[7] = "z = a(y/x  drop remainder)";
-    t[8] = "z = a(|x|/y drop remainder)";
-    t[9] = "z = a(|y|/x  drop remainder)";
-    t[18] = "z = a(x²/y  drop remainder)";
-    t[19] = "z = a(y²/x  drop remainder)";
-    t[20] = "z = a(x³/y  drop remainder)";
-    t[21] = "z = a(y³/x  drop remainder)";
-    t[22] = "z = a(|x³|/y drop remainder)";
-    t[23] = "z = a(|y³|/x  drop remainder)";
+    // TRANSLATORS: a formula with the parameter a, shown beside a check box in Choose Formula at
+    // level 21. Translate only the words (Maximum, Minimum, drop remainder); x, y, z, a, |x|, ², ³,
+    // +, /, = and the blanks stay as they are.
+    t[0] = N_("z = a(Maximum(x,y))");
+    t[1] = N_("z = a(Minimum(x,y))");
+    t[2] = N_("z = a(Maximum(|x|,|y|))");
+    t[3] = N_("z = a(Minimum(|x|,|y|))");
+    t[4] = N_("z = a + (x + y)/2  drop remainder");
+    t[5] = N_("z = a + (|x|+|y|)/2  drop remainder");
+    t[6] = N_("z = a(x/y  drop remainder)");
+    t[7] = N_("z = a(y/x  drop remainder)");
+    t[8] = N_("z = a(|x|/y drop remainder)");
+    t[9] = N_("z = a(|y|/x  drop remainder)");
+    t[18] = N_("z = a(x²/y  drop remainder)");
+    t[19] = N_("z = a(y²/x  drop remainder)");
+    t[20] = N_("z = a(x³/y  drop remainder)");
+    t[21] = N_("z = a(y³/x  drop remainder)");
+    t[22] = N_("z = a(|x³|/y drop remainder)");
+    t[23] = N_("z = a(|y³|/x  drop remainder)");
     return t;
 }();
 
 const std::array<std::string, family_count> menu_captions = {
-    "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
-    "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
-    "Function 3  Average, z = (x + y)/2  Drop Remainder",
-    "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2",
-    "Function 5  z = x/y  or  z = y/x  Drop Remainder",
-    "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder",
-    "Function 7  z = ax + b  or  z = ay + b",
-    "Function 8   z = a|x| + b  or  z = a|y| + b",
-    "Function 9  z = ax ² + b  or  z = ay²  + b",
-    "Function 10  z = axy+ b",
-    "Function 11   z = a|xy|+ b",
-    "Function 12  z = x²/y  or  z = y²/x  Drop Remainder",
-    "Function 13  z = x³/y  or  z = y³/x  Drop Remainder",
-    "Function 14  z = |x³|/y  or  z = |y³|/x  Drop Remainder",
-    "Function 15  z = ax ³+ b  or  z = ay³ + b",
-    "Function 16   z = a|x| ³+ b  or  z = a|y|³ + b",
-    "Function 17  z = ax + by + c",
-    "Function 18   z = a|x| + b|y|+ c",
-    "Function 19  z = ax ² + by² + c",
-    "Function 20  z = ax ³+ by³+ c",
-    "Function 21  z = a|x| ³+ b|y|³+ c",
+    // TRANSLATORS: an item of the menu Level > Individual Function Practice Game. Translate only
+    // the words (Function, Average, Absolute Values, or, Drop Remainder); x, y, z, a, b, c, |x|,
+    // ², ³, +, /, = and the blanks stay as they are.
+    N_("Function 1  z = Maximum(x,y) or z =Minimum(x,y)"),
+    N_("Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )"),
+    N_("Function 3  Average, z = (x + y)/2  Drop Remainder"),
+    N_("Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2"),
+    N_("Function 5  z = x/y  or  z = y/x  Drop Remainder"),
+    N_("Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder"),
+    N_("Function 7  z = ax + b  or  z = ay + b"),
+    N_("Function 8   z = a|x| + b  or  z = a|y| + b"),
+    N_("Function 9  z = ax ² + b  or  z = ay²  + b"),
+    N_("Function 10  z = axy+ b"),
+    N_("Function 11   z = a|xy|+ b"),
+    N_("Function 12  z = x²/y  or  z = y²/x  Drop Remainder"),
+    N_("Function 13  z = x³/y  or  z = y³/x  Drop Remainder"),
+    N_("Function 14  z = |x³|/y  or  z = |y³|/x  Drop Remainder"),
+    N_("Function 15  z = ax ³+ b  or  z = ay³ + b"),
+    N_("Function 16   z = a|x| ³+ b  or  z = a|y|³ + b"),
+    N_("Function 17  z = ax + by + c"),
+    N_("Function 18   z = a|x| + b|y|+ c"),
+    N_("Function 19  z = ax ² + by² + c"),
+    N_("Function 20  z = ax ³+ by³+ c"),
+    N_("Function 21  z = a|x| ³+ b|y|³+ c"),
 };
 
 }  // namespace
 
-const std::string& family_formula_text(int family) { return family_texts.at(family - 1); }
-const std::string& formula_text(int formula) { return formula_texts.at(formula - 1); }
-const std::string& scaled_formula_text(int formula) { return scaled_texts.at(formula - 1); }
+std::string family_formula_text(int family) { return _(family_texts.at(family - 1).c_str()); }
+std::string formula_text(int formula) { return _(formula_texts.at(formula - 1).c_str()); }
+std::string scaled_formula_text(int formula) { return _(scaled_texts.at(formula - 1).c_str()); }
 int family_last_formula(int k) { return last_formula.at(k); }
 int first_formula(int family) { return last_formula.at(family - 1) + 1; }
-const std::string& function_menu_caption(int family) { return menu_captions.at(family - 1); }
+std::string function_menu_caption(int family) { return _(menu_captions.at(family - 1).c_str()); }
 
 int family_of_formula(int formula) {
     for (int k = 1; k <= family_count; ++k)

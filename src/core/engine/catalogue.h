@@ -9,16 +9,17 @@ namespace duo::catalogue {
 inline constexpr int family_count = 21;
 inline constexpr int formula_count = 33;
 
-const std::string& family_formula_text(int family);     // 1..21
-const std::string& formula_text(int formula);           // 1..33
-const std::string& scaled_formula_text(int formula);    // 1..33
+// The texts in the player's language.
+std::string family_formula_text(int family);     // 1..21
+std::string formula_text(int formula);           // 1..33
+std::string scaled_formula_text(int formula);    // 1..33
 int family_last_formula(int k);                          // 0..22 (0 gives 0)
 
 int first_formula(int family);
 int family_of_formula(int formula);
 
 // Caption of the practice-game menu item of a function (1..21).
-const std::string& function_menu_caption(int family);
+std::string function_menu_caption(int family);
 
 // A quotient cut towards zero: 7/2 gives 3, -7/2 gives -3.
 int cut_divide(int numerator, int denominator);

@@ -8,6 +8,7 @@
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -18,9 +19,13 @@ Player player(Board& board, Side side) {
     GameState& g = board.state;
     if (side == Side::q)
         return {"Q", g.q_buzzed, g.q_score, b.q_player_label, b.q_player_score_label, b.q_combat_instructions_label,
-                b.q_player_border_shape, b.time_bonus, "Q's Score  "};
+                // TRANSLATORS: {1} is player Q's points; shown in the status line below the board of
+                // the two-player game, about 104 px wide.
+                b.q_player_border_shape, b.time_bonus, N_("Q's Score  {1}")};
     return {"P", g.p_buzzed, g.p_score, b.p_player_label, b.p_player_score_label, b.p_combat_instructions_label,
-            b.p_player_border_shape, b.total_game_score_label, "P's Score  "};
+            // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
+            // two-player game, about 110 px wide.
+            b.p_player_border_shape, b.total_game_score_label, N_("P's Score  {1}")};
 }
 
 void set_labels_back(Player& player, Rgb back) {
@@ -44,8 +49,8 @@ bool stop_waiting_for(BoardScreen& b, Player& player) {
 void offer_next_problem(Board& board) {
     BoardScreen& b = board.screen;
     b.instruction_label.transparent = true;
-    b.instruction_label.caption = "Please click on next problem button.";
-    board.show_start_button("Next Problem");
+    b.instruction_label.caption = _("Please click on next problem button.");
+    board.show_start_button(_("Next Problem"));
     b.X_label.visible = false;
     b.Y_label.visible = false;
 }
@@ -75,8 +80,9 @@ namespace {
 
 void write_points(Player& player, int change) {
     player.points = saturating_add(static_cast<std::int16_t>(player.points), change);
-    player.score_label.caption = "Score " + plain(player.points);
-    player.status.caption = player.status_prefix + plain(player.points);
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    player.score_label.caption = fill(_("Score {1}"), {plain(player.points)});
+    player.status.caption = fill(_(player.status_text), {plain(player.points)});
 }
 
 void hide_player_labels(BoardScreen& b) {
@@ -85,10 +91,16 @@ void hide_player_labels(BoardScreen& b) {
 }
 
 std::string steal_instruction(const Player& thief) {
-    return std::string("Player ") + thief.name + " may steal: press the \"" + thief.name + "\" key.";
+    // TRANSLATORS: {1} is the letter of the player who may steal, Q or P, which is also the key to
+    // press.
+    return fill(_("Player {1} may steal: press the \"{1}\" key."), {thief.name});
 }
 
-std::string time_left(const GameState& g) { return "Time Left " + plain(g.answer_time_limit - g.answer_elapsed); }
+std::string time_left(const GameState& g) {
+    // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the board,
+    // about 118 px wide.
+    return fill(_("Time Left {1}"), {plain(g.answer_time_limit - g.answer_elapsed)});
+}
 
 void buzz_in(Board& board, Side side) {
     BoardScreen& b = board.screen;
@@ -116,7 +128,8 @@ void buzz_in(Board& board, Side side) {
     }
     me.border.visible = true;
     set_labels_back(them, locked_out_grey);
-    b.instruction_label.caption = std::string("Player ") + me.name + " please click on the correct answer.";
+    // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P.
+    b.instruction_label.caption = fill(_("Player {1} please click on the correct answer."), {me.name});
     b.instruction_label.visible = true;
     b.q_combat_instructions_label.visible = false;
     b.p_combat_instructions_label.visible = false;
@@ -174,7 +187,8 @@ void answer_clock(Board& board, Side side) {
     g.answer_elapsed = round_half_even(board.platform.monotonic_seconds() - g.answer_start_time);
     if (g.answer_elapsed > g.answer_time_limit) {
         board.screen.instruction_label.caption =
-            std::string("Sorry, Player ") + me.name + ", you took too long to answer.";
+            // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P.
+            fill(_("Sorry, Player {1}, you took too long to answer."), {me.name});
         lose_point(board, side, -1, true);
     }
     // On the time-out tick too: the negative number stands until the next tick.
@@ -228,7 +242,9 @@ bool Board::combat_steal_clock() {
     GameState& g = state;
     if (!g.second_chance_open) return false;
     g.steal_elapsed = round_half_even(platform.monotonic_seconds() - g.steal_start_time);
-    b.average_score_label.caption = "Steal Time " + plain(g.steal_time_limit - g.steal_elapsed);
+    // TRANSLATORS: {1} is the number of seconds left to steal; shown in the status line below the
+    // board, about 128 px wide.
+    b.average_score_label.caption = fill(_("Steal Time {1}"), {plain(g.steal_time_limit - g.steal_elapsed)});
     b.average_score_label.visible = true;
     if (g.steal_elapsed <= g.steal_time_limit) return true;
     // The steal time is up: nobody's points change.

@@ -23,7 +23,7 @@ struct Player {
     Label& prompt;
     Shape& border;
     Label& status;  // the status bar's caption of the player's points
-    const char* status_prefix;
+    const char* status_text;  // the status caption, {1} the points; looked up in the catalogue
 };
 
 Player player(Board& board, Side side);

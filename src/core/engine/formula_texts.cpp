@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -20,30 +21,38 @@ using Pair = std::array<const char*, 2>;  // first formula, second formula
 
 // ---------------------------------------------------------------------------
 // Hint schedules: for every group and game, what each of the four hints
-// shows: a prefix, then the pair text of the family or the formula's own
-// text, then the first `tails` parameter tails of the group.
+// shows: a heading whose {1} is filled with the pair text of the family or
+// the formula's own text, then the first `tails` parameter tails.
 
 enum class Body { pair, own, second };  // second: the level-21 second hint of the averages
 
 struct HintStep {
-    const char* prefix;
+    const char* heading;  // marked for the catalogue; {1} is the hint's formula
     Body body;
     int tails;
 };
 
 using Schedule = std::array<HintStep, 4>;
 
-constexpr const char* H1 = "Hint 1: ";
-constexpr const char* H2 = "Hint 2: ";
-constexpr const char* H3 = "Hint 3: ";
-constexpr const char* K1 = "Hint 1:  ";
-constexpr const char* K2 = "Hint 2:  ";
-constexpr const char* K3 = "Hint 3:  ";
-constexpr const char* K4 = "Hint 4:  ";
+// TRANSLATORS: a hint shown on the board above the formula's place; {1} is the hint's formula,
+// such as "z = Maximum(x,y), a = 2".
+constexpr const char* H1 = N_("Hint 1: {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+constexpr const char* H2 = N_("Hint 2: {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+constexpr const char* H3 = N_("Hint 3: {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. This one has two blanks
+// after the colon.
+constexpr const char* K1 = N_("Hint 1:  {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+constexpr const char* K2 = N_("Hint 2:  {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+constexpr const char* K3 = N_("Hint 3:  {1}");
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+constexpr const char* K4 = N_("Hint 4:  {1}");
 
 struct GroupHints {
     Group group;
-    const char* own_tail;               // follows the formula's own text in every hint
     std::array<Schedule, 3> by_mode;    // practice, algebra, level 21
 };
 
@@ -55,24 +64,24 @@ constexpr std::array<Schedule, 3> named_schedules = {{
 }};
 
 const std::array<GroupHints, 6> group_hints = {{
-    {Group::extreme, "", named_schedules},
-    {Group::average, "", {{
+    {Group::extreme, named_schedules},
+    {Group::average, {{
         {{{K1, Body::own, 0}, {K1, Body::own, 0}, {K1, Body::own, 0}, {K1, Body::own, 0}}},
         {{{K1, Body::own, 0}, {K1, Body::own, 0}, {K1, Body::own, 0}, {K1, Body::own, 0}}},
         {{{K1, Body::own, 0}, {K2, Body::second, 1}, {K2, Body::second, 1}, {K2, Body::second, 1}}},
     }}},
-    {Group::quotient, ", drop remainder", named_schedules},
-    {Group::one_variable, "", {{
+    {Group::quotient, named_schedules},
+    {Group::one_variable, {{
         {{{K1, Body::own, 0}, {K2, Body::own, 1}, {K3, Body::own, 2}, {K3, Body::own, 2}}},
         {{{K1, Body::pair, 0}, {K2, Body::own, 0}, {K3, Body::own, 1}, {K4, Body::own, 2}}},
         {{{K1, Body::pair, 0}, {K2, Body::own, 0}, {K3, Body::own, 1}, {K4, Body::own, 2}}},
     }}},
-    {Group::product, "", {{
+    {Group::product, {{
         {{{K1, Body::own, 1}, {K2, Body::own, 2}, {K2, Body::own, 2}, {K2, Body::own, 2}}},
         {{{K1, Body::own, 0}, {K2, Body::own, 1}, {K3, Body::own, 2}, {K3, Body::own, 2}}},
         {{{K1, Body::own, 0}, {K2, Body::own, 1}, {K3, Body::own, 2}, {K3, Body::own, 2}}},
     }}},
-    {Group::two_variables, "", {{
+    {Group::two_variables, {{
         {{{K1, Body::own, 1}, {K2, Body::own, 2}, {K3, Body::own, 3}, {K3, Body::own, 3}}},
         {{{K1, Body::own, 0}, {K2, Body::own, 1}, {K3, Body::own, 2}, {K4, Body::own, 3}}},
         {{{K1, Body::own, 0}, {K2, Body::own, 1}, {K3, Body::own, 2}, {K4, Body::own, 3}}},
@@ -98,79 +107,83 @@ struct NamedFamily {
     Pair scaled;               // follows "z = " and a otherwise
 };
 
+// TRANSLATORS: a formula or a part of one, shown on the board as the problem's formula or in a
+// hint. Translate only the words (Maximum, Minimum, Max, Min, times the, plus the, average of,
+// and, or, drop remainder); x, y, z, a, |x|, ², ³, +, /, =, the brackets and the blanks stay as
+// they are.
 const std::array<NamedFamily, 9> named_families = {{
     {1, Group::extreme, FormulaFlag::variant_pick,
-     {"z = Maximum(x,y)", "z = Minimum(x,y)"},
-     {"z = a times the Maximum(x,y)", "z = a times the Minimum(x,y)"},
-     " z = Minimum(x,y) or z = Maximum(x,y)",
-     " z = a times the Min(x,y) or z = a times the Max(x,y)",
+     {N_("z = Maximum(x,y)"), N_("z = Minimum(x,y)")},
+     {N_("z = a times the Maximum(x,y)"), N_("z = a times the Minimum(x,y)")},
+     N_(" z = Minimum(x,y) or z = Maximum(x,y)"),
+     N_(" z = a times the Min(x,y) or z = a times the Max(x,y)"),
      nullptr, 1,
-     {"z = Maximum(x,y)", "z = Minimum(x,y)"},
-     {"(Maximum(x,y))", "(Minimum(x,y))"}},
+     {N_("z = Maximum(x,y)"), N_("z = Minimum(x,y)")},
+     {N_("(Maximum(x,y))"), N_("(Minimum(x,y))")}},
     {2, Group::extreme, FormulaFlag::variant_pick,
-     {"z = Maximum(|x|,|y|)", "z = Minimum(|x|,|y|)"},
-     {"z = a times the Maximum(|x|,|y|)", "z = a times the Minimum(|x|,|y|)"},
-     " z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)",
-     " z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)",
+     {N_("z = Maximum(|x|,|y|)"), N_("z = Minimum(|x|,|y|)")},
+     {N_("z = a times the Maximum(|x|,|y|)"), N_("z = a times the Minimum(|x|,|y|)")},
+     N_(" z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)"),
+     N_(" z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)"),
      nullptr, 1,
-     {"z = Maximum(|x|,|y|)", "z = Minimum(|x|,|y|)"},
-     {"(Maximum(|x|,|y|))", "(Minimum(|x|,|y|))"}},
+     {N_("z = Maximum(|x|,|y|)"), N_("z = Minimum(|x|,|y|)")},
+     {N_("(Maximum(|x|,|y|))"), N_("(Minimum(|x|,|y|))")}},
     {3, Group::average, FormulaFlag::none,
-     {" z =  average of x and y, drop remainder", " z =  average of x and y, drop remainder"},
-     {" z =  a plus the average of x and y, drop remainder ",
-      " z =  a plus the average of x and y, drop remainder "},
+     {N_(" z =  average of x and y, drop remainder"), N_(" z =  average of x and y, drop remainder")},
+     {N_(" z =  a plus the average of x and y, drop remainder "),
+      N_(" z =  a plus the average of x and y, drop remainder ")},
      nullptr, nullptr,
-     " z =  a plus the average of x and y, drop remainder ", 0,
-     {"z = (x + y)/2, drop remainder", "z = (x + y)/2, drop remainder"},
-     {"  + ((x + y)/2), drop remainder) ", "  + ((x + y)/2), drop remainder) "}},
+     N_(" z =  a plus the average of x and y, drop remainder "), 0,
+     {N_("z = (x + y)/2, drop remainder"), N_("z = (x + y)/2, drop remainder")},
+     {N_("  + ((x + y)/2), drop remainder) "), N_("  + ((x + y)/2), drop remainder) ")}},
     {4, Group::average, FormulaFlag::none,
-     {" z =  average of |x| and |y|, drop remainder ", " z =  average of |x| and |y|, drop remainder "},
-     {" z =  a plus the average of |x| and |y|, drop remainder ",
-      " z =  a plus the average of |x| and |y|, drop remainder "},
+     {N_(" z =  average of |x| and |y|, drop remainder "), N_(" z =  average of |x| and |y|, drop remainder ")},
+     {N_(" z =  a plus the average of |x| and |y|, drop remainder "),
+      N_(" z =  a plus the average of |x| and |y|, drop remainder ")},
      nullptr, nullptr,
-     " z =  a plus the average of |x| and |y| + ", 0,
-     {"z = (|x| + |y|)/2, drop remainder", "z = (|x| + |y|)/2, drop remainder"},
-     {" + ((|x| + |y|)/2), drop remainder) ", " + ((|x| + |y|)/2), drop remainder) "}},
+     N_(" z =  a plus the average of |x| and |y| + "), 0,
+     {N_("z = (|x| + |y|)/2, drop remainder"), N_("z = (|x| + |y|)/2, drop remainder")},
+     {N_(" + ((|x| + |y|)/2), drop remainder) "), N_(" + ((|x| + |y|)/2), drop remainder) ")}},
     {5, Group::quotient, FormulaFlag::variant_pick,
-     {"z = x/y", "z = y/x"},
-     {"z = a(x/y)", "z = a(y/x)"},
-     "z = x/y or z = y/x  drop remainder",
-     "z = a(x/y) or z = a(y/x)  drop remainder",
+     {N_("z = x/y, drop remainder"), N_("z = y/x, drop remainder")},
+     {N_("z = a(x/y), drop remainder"), N_("z = a(y/x), drop remainder")},
+     N_("z = x/y or z = y/x  drop remainder"),
+     N_("z = a(x/y) or z = a(y/x)  drop remainder"),
      nullptr, 1,
-     {"z = x/y, drop remainder", "z = y/x, drop remainder"},
-     {"(x/y, drop remainder)", "(y/x, drop remainder)"}},
+     {N_("z = x/y, drop remainder"), N_("z = y/x, drop remainder")},
+     {N_("(x/y, drop remainder)"), N_("(y/x, drop remainder)")}},
     {6, Group::quotient, FormulaFlag::variant_pick,
-     {"z = |x|/y", "z = |y|/x"},
-     {"z = a(|x|/y)", "z = a(|y|/x)"},
-     "z = |x|/y or z = |y|/x  drop remainder",
-     "z = a(|x|/y) or z = a(|y|/x)  drop remainder",
+     {N_("z = |x|/y, drop remainder"), N_("z = |y|/x, drop remainder")},
+     {N_("z = a(|x|/y), drop remainder"), N_("z = a(|y|/x), drop remainder")},
+     N_("z = |x|/y or z = |y|/x  drop remainder"),
+     N_("z = a(|x|/y) or z = a(|y|/x)  drop remainder"),
      nullptr, 1,
-     {"z = |x|/y, drop remainder ", "z = |y|/x, drop remainder"},
-     {"(|x|/y, drop remainder)", "(|y|/x, drop remainder)"}},
+     {N_("z = |x|/y, drop remainder "), N_("z = |y|/x, drop remainder")},
+     {N_("(|x|/y, drop remainder)"), N_("(|y|/x, drop remainder)")}},
     {12, Group::quotient, FormulaFlag::variant_pick,
-     {"z = x²/y", "z = y²/x"},
-     {"z = a(x²/y)", "z = a(y²/x)"},
-     "z = x²/y or z = y²/x  drop remainder",
-     "z = a(x²/y) or z = a(y²/x)  drop remainder",
+     {N_("z = x²/y, drop remainder"), N_("z = y²/x, drop remainder")},
+     {N_("z = a(x²/y), drop remainder"), N_("z = a(y²/x), drop remainder")},
+     N_("z = x²/y or z = y²/x  drop remainder"),
+     N_("z = a(x²/y) or z = a(y²/x)  drop remainder"),
      nullptr, 1,
-     {"z = x²/y, drop remainder", "z = y²/x, drop remainder"},
-     {"(x²/y, drop remainder)", "(y²/x, drop remainder)"}},
+     {N_("z = x²/y, drop remainder"), N_("z = y²/x, drop remainder")},
+     {N_("(x²/y, drop remainder)"), N_("(y²/x, drop remainder)")}},
     {13, Group::quotient, FormulaFlag::cube_on_x,
-     {"z = x³/y", "z = y³/x"},
-     {"z = a(x³/y)", "z = a(y³/x)"},
-     "z = x³/y  or  z = y³/x  drop remainder",
-     "z = a(x³/y) or z = a(y³/x)  drop remainder",
+     {N_("z = x³/y, drop remainder"), N_("z = y³/x, drop remainder")},
+     {N_("z = a(x³/y), drop remainder"), N_("z = a(y³/x), drop remainder")},
+     N_("z = x³/y  or  z = y³/x  drop remainder"),
+     N_("z = a(x³/y) or z = a(y³/x)  drop remainder"),
      nullptr, 1,
-     {"z = x³/y, drop remainder", "z = y³/x, drop remainder"},
-     {"(x³/y, drop remainder)", "(y³/x, drop remainder)"}},
+     {N_("z = x³/y, drop remainder"), N_("z = y³/x, drop remainder")},
+     {N_("(x³/y, drop remainder)"), N_("(y³/x, drop remainder)")}},
     {14, Group::quotient, FormulaFlag::cube_on_x,
-     {"z = |x³|/y", "z = |y³|/x"},
-     {"z = a(|x³|/y)", "z = a(|y³|/x)"},
-     "z = |x³|/y or z = |y³|/x  drop remainder",
-     "z = a(|x³|/y) or z = a(|y³|/x)  drop remainder",
+     {N_("z = |x³|/y, drop remainder"), N_("z = |y³|/x, drop remainder")},
+     {N_("z = a(|x³|/y), drop remainder"), N_("z = a(|y³|/x), drop remainder")},
+     N_("z = |x³|/y or z = |y³|/x  drop remainder"),
+     N_("z = a(|x³|/y) or z = a(|y³|/x)  drop remainder"),
      nullptr, 1,
-     {"z = |x³|/y, drop remainder", "z = |y³|/x, drop remainder"},
-     {"(|x³|/y, drop remainder)", "(|y³|/x, drop remainder)"}},
+     {N_("z = |x³|/y, drop remainder"), N_("z = |y³|/x, drop remainder")},
+     {N_("(|x³|/y, drop remainder)"), N_("(|y³|/x, drop remainder)")}},
 }};
 
 // ---------------------------------------------------------------------------
@@ -219,19 +232,21 @@ struct ParameterFamily {
     const ByValue* c_part;
 };
 
+// TRANSLATORS: the two formulas of a function, shown in a hint. Translate only the word "or";
+// x, y, z, a, b, |x|, ², ³, + and = stay as they are.
 const std::array<ParameterFamily, 12> parameter_families = {{
     {7, Group::one_variable, FormulaFlag::linear_on_x,
-     {" z = ax + b", " z = ay + b"}, " z = ax + b or z = ay + b",
+     {" z = ax + b", " z = ay + b"}, N_(" z = ax + b or z = ay + b"),
      {{{-2, {"z = -2x ", "z = -x ", nullptr, "z = x ", "z = 2x "}},
        {-2, {"z = -2y ", "z = -y ", nullptr, "z = y ", "z = 2y "}}}},
      {"x", "y"}, &b_plain, "", nullptr},
     {8, Group::one_variable, FormulaFlag::linear_on_x,
-     {" z = a|x| + b", " z = a|y| + b"}, " z = a|x| + b or z = a|y| + b",
+     {" z = a|x| + b", " z = a|y| + b"}, N_(" z = a|x| + b or z = a|y| + b"),
      {{{-2, {"z = -2|x| ", "z = -|x| ", nullptr, "z = |x| ", "z = 2|x| "}},
        {-2, {"z = -2|y| ", "z = -|y| ", nullptr, "z = |y| ", "z = 2|y| "}}}},
      {"|x|", "|y|"}, &b_plain, "", nullptr},
     {9, Group::one_variable, FormulaFlag::linear_on_x,
-     {" z = ax² + b", " z = ay² + b"}, " z = ax² + b or z = ay² + b",
+     {" z = ax² + b", " z = ay² + b"}, N_(" z = ax² + b or z = ay² + b"),
      {{{-2, {"z = -2x² ", "z = -x² ", nullptr, "z = x² ", "z = 2x² "}},
        {-2, {"z = -2y² ", "z = -y² ", nullptr, "z = y² ", "z = 2y² "}}}},
      {"x²", "y²"}, &b_plain, "", nullptr},
@@ -246,12 +261,12 @@ const std::array<ParameterFamily, 12> parameter_families = {{
        {-2, {"z = - 2|xy| ", "z = - |xy| ", nullptr, "z = |xy| ", "z = 2|xy| "}}}},
      {"|xy|", "|xy|"}, &b_plain, "", nullptr},
     {15, Group::one_variable, FormulaFlag::cube_on_x,
-     {" z = ax³ + b", " z = ay³ + b"}, " z = ax³ + b or z = ay³ + b",
+     {" z = ax³ + b", " z = ay³ + b"}, N_(" z = ax³ + b or z = ay³ + b"),
      {{{-2, {"z = -2x³ ", "z = -x³ ", nullptr, "z = x³ ", "z = 2x³ "}},
        {-2, {"z = -2y³ ", "z = -y³ ", nullptr, "z = y³ ", "z = 2y³ "}}}},
      {"x³", "y³"}, &b_plain, "", nullptr},
     {16, Group::one_variable, FormulaFlag::cube_on_x,
-     {" z = a|x³| + b", " z = a|y³| + b"}, " z = a|x³| + b or z = a|y³| + b",
+     {" z = a|x³| + b", " z = a|y³| + b"}, N_(" z = a|x³| + b or z = a|y³| + b"),
      {{{-2, {"z = -2|x³| ", "z = -|x³| ", nullptr, "z = |x³| ", "z = 2|x³| "}},
        {-2, {"z = -2|y³| ", "z = -|y³| ", nullptr, "z = |y³| ", "z = 2|y³| "}}}},
      {"|x³|", "|y³|"}, &b_plain, "", nullptr},
@@ -301,30 +316,32 @@ std::array<std::string, 4> assemble_hints(Group group, Mode mode, const HintSour
         if (g.group != group) continue;
         for (std::size_t i = 0; i < hints.size(); ++i) {
             const HintStep& step = g.by_mode[mode][i];
-            std::string text = step.prefix;
+            std::string text;
             switch (step.body) {
-                case Body::pair: text += source.pair; break;
-                case Body::own: text += source.own + g.own_tail; break;
-                case Body::second: text += source.second; break;
+                case Body::pair: text = source.pair; break;
+                case Body::own: text = source.own; break;
+                case Body::second: text = source.second; break;
             }
             for (int t = 0; t < step.tails && t < static_cast<int>(source.tails.size()); ++t)
                 text += source.tails[static_cast<std::size_t>(t)];
-            hints[i] = std::move(text);
+            hints[i] = fill(_(step.heading), {text});
         }
     }
     return hints;
 }
 
-const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
+// A table's text in the player's language; nothing for no text.
+const char* shown(const char* text) { return text != nullptr && *text != '\0' ? _(text) : ""; }
 
 ProblemTexts named_texts(const NamedFamily& f, Mode mode, std::size_t formula, int a) {
     ProblemTexts texts;
-    texts.formula = a == f.neutral_a ? std::string(f.plain[formula]) : "z = " + plain(a) + f.scaled[formula];
+    texts.formula =
+        a == f.neutral_a ? std::string(shown(f.plain[formula])) : "z = " + plain(a) + shown(f.scaled[formula]);
     const bool l21 = mode == level_21;
     HintSource source;
-    source.pair = text_or_empty(l21 ? f.pair_21 : f.pair);
-    source.own = l21 ? f.own_21[formula] : f.own[formula];
-    source.second = text_or_empty(f.second_21);
+    source.pair = shown(l21 ? f.pair_21 : f.pair);
+    source.own = shown(l21 ? f.own_21[formula] : f.own[formula]);
+    source.second = shown(f.second_21);
     source.tails = {", a = " + plain(a)};
     texts.hints = assemble_hints(f.group, mode, source);
     return texts;
@@ -337,8 +354,8 @@ ProblemTexts parameter_texts(const ParameterFamily& f, Mode mode, std::size_t fo
     texts.formula += term(f.b_part, b, f.b_symbol);
     texts.formula += term(f.c_part, c, "");
     HintSource source;
-    source.pair = text_or_empty(f.pair);
-    source.own = f.own[formula];
+    source.pair = shown(f.pair);
+    source.own = shown(f.own[formula]);
     source.tails = {" , a = " + space_signed(a), " , b = " + space_signed(b), " , c = " + space_signed(c)};
     texts.hints = assemble_hints(f.group, mode, source);
     return texts;

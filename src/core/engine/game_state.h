@@ -7,6 +7,9 @@
 
 namespace duo {
 
+// What the start button does after the game is over.
+enum class AfterGame { none, play_again, show_scores };
+
 struct GameState {
     bool reloading_form = false;
     int problem_count = 0;
@@ -44,6 +47,7 @@ struct GameState {
     int game_over_ticks = 0;
     int blink_ticks = 0;
     double game_over_time = 0;  // monotonic seconds when the game-over board appeared
+    AfterGame after_game = AfterGame::none;
 
     int family() const { return family_code - 100; }
 };

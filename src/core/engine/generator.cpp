@@ -18,6 +18,7 @@
 #include "engine/formula_texts.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -290,15 +291,22 @@ void count_problem(Board& board) {
         // From the first tick on the clock writes the time left here.
         if (g.problem_count == 1) b.Problem_number_label.caption.clear();
     } else {
+        const std::string number = space_signed(g.problem_count);
         b.Problem_number_label.caption =
-            "Problem " + space_signed(g.problem_count) + (s.combat_game ? "" : " of 10");
+            s.combat_game
+                // TRANSLATORS: {1} is the problem's number with a blank before it (" 3"); shown in
+                // the status line below the board of the two-player game, about 118 px wide.
+                ? fill(_("Problem {1}"), {number})
+                // TRANSLATORS: {1} is the problem's number with a blank before it (" 3"); shown in
+                // the status line below the board, about 118 px wide.
+                : fill(_("Problem {1} of 10"), {number});
     }
     b.Problem_number_label.visible = true;
     for (Label& square : b.puzzle_square) square.pointer = Pointer::no_drop;
     b.start_label.visible = false;
     b.start_image.visible = false;
     b.start_background_panel.visible = false;
-    if (!s.combat_game) b.time_bonus.caption = "Time Bonus 25";
+    if (!s.combat_game) b.time_bonus.caption = _("Time Bonus 25");
     g.problem_start_time = board.platform.monotonic_seconds();
     b.instruction_label.transparent = true;
     b.window.key_preview = s.combat_game;  // the buzzers
@@ -473,11 +481,11 @@ void finish(Board& board) {
     g.problem_start_time = board.platform.monotonic_seconds();
     b.chalk_board.visible = false;
     if (s.way_to_play == choose_formula) {
-        b.instruction_label.caption = "Click on the correct answer from the checkboxes below.";
+        b.instruction_label.caption = _("Click on the correct answer from the checkboxes below.");
         g.correct_formula_text = is_level_21(s.game_number) ? catalogue::scaled_formula_text(g.formula_number)
                                                             : catalogue::formula_text(g.formula_number);
     } else {
-        b.instruction_label.caption = "Click on the correct answer from the purple squares below.";
+        b.instruction_label.caption = _("Click on the correct answer from the purple squares below.");
     }
     b.X_label.visible = true;
     b.Y_label.visible = true;
@@ -512,7 +520,7 @@ void Board::start_image_click() {
     screen.incorrect_image.visible = false;
     screen.initial_instructions_textbox[2].visible = false;
     state.feedback_ticks = 0;
-    if (screen.start_label.caption == "Play Again") {
+    if (state.after_game == AfterGame::play_again) {
         // A new Combat game: the fresh board goes on with its first problem.
         state.reloading_form = true;
         requests.reload_board(true);
@@ -524,8 +532,10 @@ void Board::start_image_click() {
     clear_board(*this);
     count_problem(*this);
     // 4.
-    if (screen.start_label.caption == "show scores") {
-        if (settings.time_trial_game) screen.Problem_number_label.caption = "Time Left 0";
+    if (state.after_game == AfterGame::show_scores) {
+        // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
+        // board, about 118 px wide.
+        if (settings.time_trial_game) screen.Problem_number_label.caption = fill(_("Time Left {1}"), {"0"});
         state.reloading_form = true;
         requests.show(ScreenId::summary);
         return;

@@ -1,22 +1,30 @@
 #include "engine/board.h"
+#include "screens/translation.h"
 
 namespace duo {
 
+// The three texts of the boxes that open a first game; the board looks each up
+// with _() where it shows it.
+
+// TRANSLATORS: shown in a box on the board over the first problem of Function 1.
 const char* const function_one_intro_text =
-    "You are in Function One of the Individual Function Practice Game, using the Calculate Value "
+    N_("You are in Function One of the Individual Function Practice Game, using the Calculate Value "
     "way to play. Look at the x and the y in the column: which one is larger? That larger number "
     "is the Maximum, and it is the z you are looking for. Find it among the purple squares with "
-    "the yellow numbers and click on it.";
+    "the yellow numbers and click on it.");
 
+// TRANSLATORS: shown in a box on the board over the first problem of Function 1 played in
+// Figure Formula and Calculate.
 const char* const figure_formula_intro_text =
-    "You are in the Figure Formula And Calculate mode. First find the formula: here it is either "
+    N_("You are in the Figure Formula And Calculate mode. First find the formula: here it is either "
     "Maximum or Minimum. Look at the columns: every z is the larger of the x and y above it, so "
     "the formula is the Maximum. Then find the z square with the \"?\", pick the larger of the x "
     "and y above it, and click that value in the purple fourth row. The \"Correct\" picture "
-    "flashes when you are right.";
+    "flashes when you are right.");
 
+// TRANSLATORS: shown in a box on the board when a new player starts. Keep the line breaks.
 const char* const welcome_text =
-    "Welcome! You start in Function One of the Individual Function Practice Game, in the easiest "
+    N_("Welcome! You start in Function One of the Individual Function Practice Game, in the easiest "
     "way to play, Calculate Value. Click on the start button to begin.\r\n\r\n"
     "The other way to play a practice game is Figure Formula and Calculate; choose it in the "
     "\"Ways To Play\" menu.\r\n\r\n"
@@ -28,6 +36,6 @@ const char* const welcome_text =
     "\"Advance To Next Suggested Game\" on the score summary is a shortcut along this path, and "
     "all the instructions are also in the Help menu.\r\n\r\n"
     "Play at a level that is neither too frustrating nor too easy. And when a friend is with you, "
-    "try the two-player Combat! game from the Options menu.";
+    "try the two-player Combat! game from the Options menu.");
 
 }  // namespace duo

@@ -5,6 +5,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/view_menu.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -24,33 +25,42 @@ MenuItem submenu(std::string name, std::string caption, std::vector<MenuItem> ch
     return m;
 }
 
+// TRANSLATORS: the items of the menu Level > Algebra Game on the game board.
 const std::array<const char*, 7> board_level_captions = {
-    "Level 1  either of two functions",  "Level 2  any of three functions",
-    "Level 3  any of four functions",    "Level 4  any of five functions",
-    "Level 5 - any of six functions",    "Level 6-  any of seven functions",
-    "Level 7 - any of eight functions",
+    N_("Level 1  either of two functions"),  N_("Level 2  any of three functions"),
+    N_("Level 3  any of four functions"),    N_("Level 4  any of five functions"),
+    N_("Level 5 - any of six functions"),    N_("Level 6-  any of seven functions"),
+    N_("Level 7 - any of eight functions"),
 };
+// TRANSLATORS: the items of the menu Level > Algebra Game on the score summary.
 const std::array<const char*, 7> summary_level_captions = {
-    "Level  1  Either of two functions.", "Level  2  Any of three functions",
-    "Level  3  Any of four functions",    "Level  4  Any of five functions",
-    "Level  5  Any of six functions",     "Level  6  Any of seven functions",
-    "Level  7  Any of eight functions",
+    N_("Level  1  Either of two functions."), N_("Level  2  Any of three functions"),
+    N_("Level  3  Any of four functions"),    N_("Level  4  Any of five functions"),
+    N_("Level  5  Any of six functions"),     N_("Level  6  Any of seven functions"),
+    N_("Level  7  Any of eight functions"),
 };
 
 std::string level_caption(MenuStyle style, int i) {
-    if (i <= 7) return (style == MenuStyle::board ? board_level_captions : summary_level_captions)[i - 1];
-    if (i == 8) return "Level 8 -  any of nine functions";
-    if (i == 9) return "Level 9 - any of ten functions";
-    if (i == 10) return "Level 10 - any of 11 functions";
-    if (i == 21) return "Level 21 - Numerion! More Parameters";
-    return "Level " + std::to_string(i) + " -  any of " + std::to_string(i + 1) + " functions";
+    if (i <= 7) return _((style == MenuStyle::board ? board_level_captions : summary_level_captions)[i - 1]);
+    if (i == 8) return _("Level 8 -  any of nine functions");
+    if (i == 9) return _("Level 9 - any of ten functions");
+    if (i == 10) return _("Level 10 - any of 11 functions");
+    if (i == 21) return _("Level 21 - Numerion! More Parameters");
+    // TRANSLATORS: an item of the menu Level > Algebra Game; {1} is the level's number (11 to 20)
+    // and {2} the number of its functions (12 to 21).
+    return fill(n_("Level {1} -  any of {2} functions", "Level {1} -  any of {2} functions",
+                   static_cast<unsigned long>(i + 1)),
+                {std::to_string(i), std::to_string(i + 1)});
 }
 
 std::string hint_delay_caption(MenuStyle style, int i) {
-    if (i == 0) return "5  Seconds";
-    if (i == 5) return style == MenuStyle::board ? "30 seconds" : "30 Seconds";
-    if (i == 12) return "No Hint";
-    return std::to_string(5 * i + 5) + " Seconds";
+    if (i == 0) return _("5  Seconds");
+    if (i == 5) return style == MenuStyle::board ? _("30 seconds") : _("30 Seconds");
+    if (i == 12) return _("No Hint");
+    const int seconds = 5 * i + 5;
+    // TRANSLATORS: an item of the menu Settings > Hint Delay; {1} is the number of seconds (10 to
+    // 60). English says "Seconds" for one second too.
+    return fill(n_("{1} Seconds", "{1} Seconds", static_cast<unsigned long>(seconds)), {std::to_string(seconds)});
 }
 
 void set_children_checked(MenuItem* parent, bool checked) {
@@ -68,53 +78,54 @@ MenuBar make_menu_bar(MenuStyle style) {
     for (int i = 1; i <= 21; ++i) levels.push_back(item("levelxy_menu", level_caption(style, i), i));
     for (int i = 0; i <= 20; ++i)
         functions.push_back(item("functionxy_menu", catalogue::function_menu_caption(i + 1), i));
-    const std::array<const char*, 3> way_captions = {"Calculate Value", "Choose Formula",
-                                                     "Figure Formula and Calculate"};
-    for (int i = 0; i < 3; ++i) ways.push_back(item("ways_play_menu", way_captions[i], i));
+    const std::array<const char*, 3> way_captions = {N_("Calculate Value"), N_("Choose Formula"),
+                                                     N_("Figure Formula and Calculate")};
+    for (int i = 0; i < 3; ++i) ways.push_back(item("ways_play_menu", _(way_captions[i]), i));
     for (int i = 0; i <= 12; ++i) delays.push_back(item("hint_delay_menu", hint_delay_caption(style, i), i));
 
-    bar.items.push_back(submenu(board ? "level_menu" : "Level_menu", "Level",
-                                {submenu("algebra_game_menu", "Algebra Game", std::move(levels)),
-                                 submenu("individualxy_menu", "Individual Function Practice Game",
+    bar.items.push_back(submenu(board ? "level_menu" : "Level_menu", p_("menu", "Level"),
+                                {submenu("algebra_game_menu", _("Algebra Game"), std::move(levels)),
+                                 submenu("individualxy_menu", _("Individual Function Practice Game"),
                                          std::move(functions))}));
-    bar.items.push_back(submenu("ways_menu", "Ways To Play", std::move(ways)));
-    bar.items.push_back(submenu("Options_menu", "Options",
-                                {item("Ten_Problem_Game_Menu", "Ten Problem Game"),
-                                 item("Time_Trial_Menu", "Time Trial Game"),
-                                 item("combat_menu", "Combat! Duomara Game")}));
+    bar.items.push_back(submenu("ways_menu", _("Ways To Play"), std::move(ways)));
+    bar.items.push_back(submenu("Options_menu", p_("menu", "Options"),
+                                {item("Ten_Problem_Game_Menu", _("Ten Problem Game")),
+                                 item("Time_Trial_Menu", _("Time Trial Game")),
+                                 item("combat_menu", _("Combat! Duomara Game"))}));
     bar.items.push_back(submenu(
-        "settings_menu", "Settings",
-        {submenu("sound_menu", "Sound",
-                 {item("sound_control_menu", "On", 0), item("sound_control_menu", "Off", 1)}),
-         submenu("hint_delay_list", "Hint Delay", std::move(delays))}));
+        "settings_menu", p_("menu", "Settings"),
+        {submenu("sound_menu", p_("menu", "Sound"),
+                 {item("sound_control_menu", p_("menu", "On"), 0),
+                  item("sound_control_menu", p_("menu", "Off"), 1)}),
+         submenu("hint_delay_list", _("Hint Delay"), std::move(delays))}));
     // Zoom and the high-contrast look, where a desktop keeps them.
     bar.items.push_back(make_view_menu());
 
     std::vector<MenuItem> help = {
-        item("beginners_menu", "Instructions For Beginners"),
-        item("instructions_menu", board ? " General Description" : "General Description"),
-        item(board ? "scoring_menu" : "Scoring_menu", "Scoring"),
-        item("combat_game_instructions_menu", "Combat! Game Instructions"),
-        item(board ? "browsing_menu" : "browse_menu", "Browsing (recommended)"),
-        item(board ? "alg_menu" : "algebra_menu", board ? "What is algebra?" : "What Is Algebra?"),
-        item("why_play_menu", "Why Play?"),
-        item(board ? "suggestions_menu" : "Suggestions_menu", "Game Tips and Strategies"),
+        item("beginners_menu", _("Instructions For Beginners")),
+        item("instructions_menu", board ? _(" General Description") : _("General Description")),
+        item(board ? "scoring_menu" : "Scoring_menu", p_("menu", "Scoring")),
+        item("combat_game_instructions_menu", _("Combat! Game Instructions")),
+        item(board ? "browsing_menu" : "browse_menu", _("Browsing (recommended)")),
+        item(board ? "alg_menu" : "algebra_menu", board ? _("What is algebra?") : _("What Is Algebra?")),
+        item("why_play_menu", _("Why Play?")),
+        item(board ? "suggestions_menu" : "Suggestions_menu", _("Game Tips and Strategies")),
     };
     if (board)
-        help.push_back(submenu("glossary_menu", "Glossary",
-                               {item("def_menu", "Absolute Value", 0), item("def_menu", "Drop Remainder", 1)}));
+        help.push_back(submenu("glossary_menu", p_("menu", "Glossary"),
+                               {item("def_menu", _("Absolute Value"), 0), item("def_menu", _("Drop Remainder"), 1)}));
     bar.items.push_back(make_progress_menu(true));
-    help.push_back(item("about_menu", board ? "About Algebra - Duomara" : "About Algebra Duomara"));
-    bar.items.push_back(submenu(board ? "help_menu" : "Help_menu", "Help", std::move(help)));
-    bar.items.push_back(item(board ? "exit_menu" : "Exit_menu", "Exit"));
+    help.push_back(item("about_menu", board ? _("About Algebra - Duomara") : _("About Algebra Duomara")));
+    bar.items.push_back(submenu(board ? "help_menu" : "Help_menu", p_("menu", "Help"), std::move(help)));
+    bar.items.push_back(item(board ? "exit_menu" : "Exit_menu", p_("menu", "Exit")));
     return bar;
 }
 
 MenuItem make_progress_menu(bool with_my_progress) {
     std::vector<MenuItem> items;
-    if (with_my_progress) items.push_back(item("my_progress_menu", "My Progress"));
-    items.push_back(item("class_overview_menu", "Class Overview"));
-    return submenu("progress_menu", "Progress", std::move(items));
+    if (with_my_progress) items.push_back(item("my_progress_menu", _("My Progress")));
+    items.push_back(item("class_overview_menu", _("Class Overview")));
+    return submenu("progress_menu", p_("menu", "Progress"), std::move(items));
 }
 
 bool open_window_command(Requests& requests, std::string_view name) {

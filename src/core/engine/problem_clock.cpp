@@ -1,11 +1,13 @@
 // The problem clock (Timer1): hints, the time bonus, the Time Trial clock,
 // the end of a problem and of the game. Every elapsed time is read from the
 // monotonic clock, so a problem that runs over midnight scores as any other.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/board.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -38,7 +40,9 @@ void Board::timer1_tick() {
     // 7.
     if (settings.time_trial_game) {
         const long left = settings.time_trial_limit - state.time_used - static_cast<long>(std::floor(t));
-        b.Problem_number_label.caption = left > 0 ? "Time Left" + space_signed(left) : "Time Left 0";
+        // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
+        // board, about 118 px wide.
+        b.Problem_number_label.caption = fill(_("Time Left {1}"), {plain(std::max(left, 0L))});
     }
     // 8.
     if (start_button_visible() || !state.awaiting_answer) return end_problem(t);
@@ -73,8 +77,12 @@ void Board::update_time_bonus(double t) {
         if (t >= 20) return;
         state.time_bonus_points = round_half_even(1.6 * (20 - t));
     }
-    screen.time_bonus.caption = "Time Bonus " + space_signed(state.time_bonus_points);
-    screen.score_label.caption = "Score " + space_signed(state.time_bonus_points + 100);
+    // TRANSLATORS: {1} is the bonus points with a blank before them (" 25"); shown in the status
+    // line below the board, about 104 px wide.
+    screen.time_bonus.caption = fill(_("Time Bonus {1}"), {space_signed(state.time_bonus_points)});
+    // TRANSLATORS: {1} is the points of the problem, after a blank when not negative (" 100", "-20");
+    // shown in the status line below the board, in a label about 80 px wide.
+    screen.score_label.caption = fill(_("Score {1}"), {space_signed(state.time_bonus_points + 100)});
 }
 
 void Board::end_problem(double t) {
@@ -84,11 +92,16 @@ void Board::end_problem(double t) {
                                      static_cast<int>(std::floor(t)));
     if (!settings.combat_game) {
         state.total_score = saturating_add(state.total_score, problem_points());
-        b.total_game_score_label.caption = "Total Score " + space_signed(state.total_score);
+        // TRANSLATORS: {1} is the points of the game so far, after a blank when not negative;
+        // shown in the status line below the board, about 110 px wide.
+        b.total_game_score_label.caption = fill(_("Total Score {1}"), {space_signed(state.total_score)});
     }
     if (settings.game_option == ten_problem_game && state.problem_count > 0) {
         const long average = static_cast<long>(std::floor(double(state.total_score) / state.problem_count));
-        b.average_score_label.caption = "Average Score" + space_signed(average);
+        // TRANSLATORS: {1} is the average points per problem, written right after the words with
+        // a blank before it when not negative (" 85", "-20"); shown in the status line below the
+        // board, about 128 px wide.
+        b.average_score_label.caption = fill(_("Average Score{1}"), {space_signed(average)});
         b.average_score_label.visible = true;
     }
     bool over = false;
@@ -98,7 +111,7 @@ void Board::end_problem(double t) {
         default: over = state.q_score == 5 || state.p_score == 5; break;
     }
     if (over) return game_over();
-    show_start_button("Next Problem");
+    show_start_button(_("Next Problem"));
     b.X_label.visible = false;
     b.Y_label.visible = false;
 }
@@ -112,13 +125,16 @@ void Board::game_over() {
     const bool combat = settings.combat_game;
     // 1.
     if (combat) {
-        b.start_label.caption = "Play Again";
-        b.instruction_label.caption = "Click on the Play Again button to start another game.";
+        b.start_label.caption = _("Play Again");
+        b.instruction_label.caption = _("Click on the Play Again button to start another game.");
     } else {
-        b.start_label.caption = "show scores";
-        b.instruction_label.caption = "Now click on the show scores button to see your results.";
+        // TRANSLATORS: the caption of the start button at the end of a one-player game, on a button
+        // about 100 px wide.
+        b.start_label.caption = _("show scores");
+        b.instruction_label.caption = _("Now click on the show scores button to see your results.");
     }
     show_start_button(b.start_label.caption);
+    state.after_game = combat ? AfterGame::play_again : AfterGame::show_scores;
     // 2.
     b.advanced_game_over.visible = true;
     for (Element* e : std::initializer_list<Element*>{
@@ -129,7 +145,9 @@ void Board::game_over() {
     // 3.
     if (combat)
         b.advanced_well_done_label.caption =
-            std::string("Well Done, ") + (state.p_score < state.q_score ? "Player Q" : "Player P") + "!!! ";
+            // TRANSLATORS: {1} is the winner's letter, Q or P; shown in big letters on the chalk
+            // board at the end of the two-player game.
+            fill(_("Well Done, Player {1}!!! "), {state.p_score < state.q_score ? "Q" : "P"});
     // The verdict on the last answer stays, and the end follows it.
     if (combat) {
         const bool q_won = state.p_score < state.q_score;

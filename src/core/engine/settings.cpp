@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/catalogue.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -13,17 +14,29 @@ int time_trial_limit(int game_number, int way_to_play) {
 
 std::string game_title(int game_number) {
     if (is_practice_game(game_number))
-        return "Practice Game" + std::string(15, ' ') +
+        // TRANSLATORS: the first part of the window's title in a practice game; the function's
+        // formula follows after a gap.
+        return _("Practice Game") + std::string(15, ' ') +
                catalogue::family_formula_text(game_number - 100);
-    std::string title = "Algebra Game" + std::string(26, ' ');
-    if (game_number == 202) return title + "Either of two functions";
-    if (game_number == 222) return title + "Numerion Level";
-    return title + "Any 1 of " + space_signed(game_number - 200) + " functions";
+    // TRANSLATORS: the first part of the window's title in the algebra game; the level's
+    // functions follow after a gap.
+    std::string title = _("Algebra Game") + std::string(26, ' ');
+    // TRANSLATORS: the level's functions in the window's title of the algebra game.
+    if (game_number == 202) return title + _("Either of two functions");
+    // TRANSLATORS: the last level's name in the window's title of the algebra game.
+    if (game_number == 222) return title + _("Numerion Level");
+    const int functions = game_number - 200;
+    // TRANSLATORS: the level's functions in the window's title of the algebra game; {1} is their
+    // number with a blank before it (" 5"). English says "functions" for one function too.
+    return title + fill(n_("Any 1 of {1} functions", "Any 1 of {1} functions",
+                           static_cast<unsigned long>(functions > 0 ? functions : 0)),
+                        {space_signed(functions)});
 }
 
 std::string window_caption(int game_number) {
     const int gap = is_practice_game(game_number) ? 14 : 23;
-    return "Algebra - Duomara" + std::string(gap, ' ') + game_title(game_number);
+    // TRANSLATORS: the game's name at the start of the window's title.
+    return _("Algebra - Duomara") + std::string(gap, ' ') + game_title(game_number);
 }
 
 std::string plain(long v) { return std::to_string(v); }

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/board.h"
+#include "screens/translation.h"
 
 namespace duo {
 
-// How the square that a problem asks for is read.
-inline constexpr const char* unknown_word = "unknown";
+// How the square that a problem asks for is read (look it up with _()).
+// TRANSLATORS: read out by a screen reader for the square with the "?" that the problem asks for.
+inline constexpr const char* unknown_word = N_("unknown");
 
 namespace verdict {
 

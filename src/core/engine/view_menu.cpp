@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 namespace {
@@ -15,10 +17,10 @@ struct ViewItem {
 };
 
 constexpr std::array<ViewItem, 4> view_items = {{
-    {"zoom_in_menu", "Zoom In", "Ctrl++", ViewCommand::zoom_in},
-    {"zoom_out_menu", "Zoom Out", "Ctrl+-", ViewCommand::zoom_out},
-    {"actual_size_menu", "Actual Size", "Ctrl+0", ViewCommand::actual_size},
-    {"high_contrast_menu", "High Contrast", "", ViewCommand::high_contrast},
+    {"zoom_in_menu", N_("Zoom In"), "Ctrl++", ViewCommand::zoom_in},
+    {"zoom_out_menu", N_("Zoom Out"), "Ctrl+-", ViewCommand::zoom_out},
+    {"actual_size_menu", N_("Actual Size"), "Ctrl+0", ViewCommand::actual_size},
+    {"high_contrast_menu", N_("High Contrast"), "", ViewCommand::high_contrast},
 }};
 
 int clamp_limit(int limit) { return std::clamp(limit, zoom_smallest, zoom_largest); }
@@ -28,11 +30,11 @@ int clamp_limit(int limit) { return std::clamp(limit, zoom_smallest, zoom_larges
 MenuItem make_view_menu() {
     MenuItem view;
     view.name = "view_menu";
-    view.caption = "View";
+    view.caption = p_("menu", "View");
     for (const ViewItem& v : view_items) {
         MenuItem item;
         item.name = v.name;
-        item.caption = v.caption;
+        item.caption = _(v.caption);
         item.shortcut = v.shortcut;
         view.children.push_back(std::move(item));
     }

@@ -6,6 +6,7 @@
 #include "explainer/step_arithmetic.h"
 #include "explainer/step_plans.h"
 #include "explainer/step_texts.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -60,7 +61,9 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
     int shift = 0;
     if (kind == Explanation::formula_first) {
         Label& line = board.correct_step_label[0];
-        line.caption = "Step 1.  determine the correct formula: " + state.problem_formula_text;
+        // TRANSLATORS: the first line of the worked steps below the board; {1} is the problem's
+        // formula, such as "z = Maximum(x,y)".
+        line.caption = fill(_("Step 1.  determine the correct formula: {1}"), {state.problem_formula_text});
         line.visible = true;
         shift = 1;
     }

@@ -1,5 +1,7 @@
 #include "explainer/step_lines.h"
 
+#include "screens/translation.h"
+
 namespace duo::steps {
 
 std::string number_text(long value) { return std::to_string(value); }
@@ -52,7 +54,7 @@ void write_rows(std::span<const StepRow> rows, const StepPlan& plan, int shift,
         if (!row.applies(plan.facts)) continue;
         const int line = row.step - 1 + shift;
         if (line < 0 || line >= static_cast<int>(lines.size())) continue;
-        lines[line].caption = plan.slots.fill(row.text, row.step + shift);
+        lines[line].caption = plan.slots.fill(_(std::string(row.text).c_str()), row.step + shift);
         lines[line].visible = true;
     }
 }

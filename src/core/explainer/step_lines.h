@@ -34,7 +34,7 @@ struct StepRow {
     int step;
     Facts needs;
     Facts excludes;
-    std::string_view text;
+    std::string_view text;  // marked for the catalogue, looked up where it is written
 
     bool applies(Facts facts) const { return (facts & needs) == needs && (facts & excludes) == 0; }
 };

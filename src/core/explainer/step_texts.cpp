@@ -10,280 +10,337 @@
 
 #include "explainer/step_texts.h"
 
+#include "screens/translation.h"
+
 namespace duo::steps {
 
 namespace {
 
 // Function 1: a·max(x, y) or a·min(x, y).
 constexpr StepRow function_1[] = {
-    {1, none, minimum, "Step {n}.   {M} is the maximum (largest) of {x} and {y}"},
-    {1, minimum, none, "Step {n}.   {M} is the minimum (smallest) of {x} and {y}"},
-    {2, none, a_one, "Step {n}.   compute {a} times {M} = {z}"},
+    // TRANSLATORS: a line of the worked steps shown below the board after an answer. The names
+    // in braces are filled by the program; keep each of them as it stands: {n} is the step's
+    // number; {var} is the letter x or y that a one-variable formula works on, {other} the other
+    // letter; every other name in braces ({x}, {y}, {a}, {b}, {c}, {z}, {M}, {t}, {s}, {v}, {sum},
+    // {N}, {D}, {|x|}, {x*x}, ...) is a number of the problem; in the y forms of a one-variable
+    // formula the numbers named x, |x|, x*x ... are those of y. Translate only the words; x, y, z,
+    // a, b, c, |x|, ², ³, +, /, = and the letter x that stands for "times" stay as they are.
+    {1, none, minimum, N_("Step {n}.   {M} is the maximum (largest) of {x} and {y}")},
+    {1, minimum, none, N_("Step {n}.   {M} is the minimum (smallest) of {x} and {y}")},
+    {2, none, a_one, N_("Step {n}.   compute {a} times {M} = {z}")},
 };
 constexpr StepRow function_1_formula_first[] = {
-    {1, none, minimum, "Step {n}.  {M} is the maximum (largest) of {x} and {y}"},
-    {1, minimum, none, "Step {n}.  {M} is the minimum (smallest) of {x} and {y}"},
-    {2, none, a_one, "Step {n}.   compute {a} times {M} = {z}"},
+    // TRANSLATORS: a worked step of Function 1 (the formula found first); the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, minimum, N_("Step {n}.  {M} is the maximum (largest) of {x} and {y}")},
+    {1, minimum, none, N_("Step {n}.  {M} is the minimum (smallest) of {x} and {y}")},
+    {2, none, a_one, N_("Step {n}.   compute {a} times {M} = {z}")},
 };
 
 // Function 2: a·max(|x|, |y|) or a·min(|x|, |y|).
 constexpr StepRow function_2[] = {
-    {1, none, none, "Step {n}.   compute the absolute value of {x} = {|x|}"},
-    {2, none, none, "Step {n}.   compute the absolute value of {y} = {|y|}"},
-    {3, none, minimum, "Step {n}.  {M} is the maximum (largest) of {|x|} and {|y|}"},
-    {3, minimum, none, "Step {n}.  {M} is the minimum (smallest) of {|x|} and {|y|}"},
-    {4, none, a_one, "Step {n}.   compute {a} times {M} = {z}"},
+    // TRANSLATORS: a worked step of Function 2; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.   compute the absolute value of {x} = {|x|}")},
+    {2, none, none, N_("Step {n}.   compute the absolute value of {y} = {|y|}")},
+    {3, none, minimum, N_("Step {n}.  {M} is the maximum (largest) of {|x|} and {|y|}")},
+    {3, minimum, none, N_("Step {n}.  {M} is the minimum (smallest) of {|x|} and {|y|}")},
+    {4, none, a_one, N_("Step {n}.   compute {a} times {M} = {z}")},
 };
 constexpr StepRow function_2_formula_first[] = {
-    {1, none, none, "Step {n}.  compute the absolute value of {x} = {|x|}"},
-    {2, none, none, "Step {n}.  compute the absolute value of {y} = {|y|}"},
-    {3, none, minimum, "Step {n}.  {M} is the maximum (largest) of {|x|} and {|y|}"},
-    {3, minimum, none, "Step {n}.  {M} is the minimum (smallest) of {|x|} and {|y|}"},
-    {4, none, a_one, "Step {n}.   compute {a} times {M} = {z}"},
+    // TRANSLATORS: a worked step of Function 2 (the formula found first); the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the absolute value of {x} = {|x|}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of {y} = {|y|}")},
+    {3, none, minimum, N_("Step {n}.  {M} is the maximum (largest) of {|x|} and {|y|}")},
+    {3, minimum, none, N_("Step {n}.  {M} is the minimum (smallest) of {|x|} and {|y|}")},
+    {4, none, a_one, N_("Step {n}.   compute {a} times {M} = {z}")},
 };
 
 // Function 3: a + (x + y)/2, remainder dropped.
 constexpr StepRow function_3[] = {
-    {1, none, none, "Step {n}.  compute the sum of {x} and {y} = {sum}"},
-    {2, none, remainder, "Step {n}.  divide the sum by two {sum}/2 = {t}"},
-    {2, remainder, none, "Step {n}.   divide the sum by two, drop remainder {sum}/2 = {t}"},
-    {3, none, a_zero, "Step {n}.   compute {a} plus {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 3; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the sum of {x} and {y} = {sum}")},
+    {2, none, remainder, N_("Step {n}.  divide the sum by two {sum}/2 = {t}")},
+    {2, remainder, none, N_("Step {n}.   divide the sum by two, drop remainder {sum}/2 = {t}")},
+    {3, none, a_zero, N_("Step {n}.   compute {a} plus {t} = {z}")},
 };
 constexpr StepRow function_3_formula_first[] = {
-    {1, none, none, "Step {n}.   compute the sum of {x} and {y} = {sum}"},
-    {2, none, remainder, "Step {n}.   divide the sum by two {sum}/2 = {t}"},
-    {2, remainder, none, "Step {n}.   divide the sum by two, drop remainder {sum}/2 = {t}"},
-    {3, none, a_zero, "Step {n}.   compute {a} plus {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 3 (the formula found first); the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.   compute the sum of {x} and {y} = {sum}")},
+    {2, none, remainder, N_("Step {n}.   divide the sum by two {sum}/2 = {t}")},
+    {2, remainder, none, N_("Step {n}.   divide the sum by two, drop remainder {sum}/2 = {t}")},
+    {3, none, a_zero, N_("Step {n}.   compute {a} plus {t} = {z}")},
 };
 
 // Function 4: a + (|x| + |y|)/2, remainder dropped.
 constexpr StepRow function_4[] = {
-    {1, none, none, "Step {n}.  compute the absolute value of {x} = {|x|}"},
-    {2, none, none, "Step {n}.  compute the absolute value of {y} = {|y|}"},
-    {3, none, none, "Step {n}.  compute the sum of {|x|} and {|y|} = {sum}"},
-    {4, none, remainder, "Step {n}.  divide the sum by two:  {sum}/2 = {t}"},
-    {4, remainder, none, "Step {n}.  divide the sum by two, drop remainder:  {sum}/2 = {t}"},
-    {5, none, a_zero, "Step {n}.   compute {a} plus {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 4; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the absolute value of {x} = {|x|}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of {y} = {|y|}")},
+    {3, none, none, N_("Step {n}.  compute the sum of {|x|} and {|y|} = {sum}")},
+    {4, none, remainder, N_("Step {n}.  divide the sum by two:  {sum}/2 = {t}")},
+    {4, remainder, none, N_("Step {n}.  divide the sum by two, drop remainder:  {sum}/2 = {t}")},
+    {5, none, a_zero, N_("Step {n}.   compute {a} plus {t} = {z}")},
 };
 constexpr StepRow function_4_formula_first[] = {
-    {1, none, none, "Step {n}.  compute the absolute value of {x} = {|x|}"},
-    {2, none, none, "Step {n}.  compute the absolute value of {y} = {|y|}"},
-    {3, none, none, "Step {n}.  compute the sum of {|x|} and {|y|} = {sum}"},
-    {4, none, remainder, "Step {n}.  divide the sum by two {sum}/2 = {t}"},
-    {4, remainder, none, "Step {n}.  divide the sum by two, drop remainder:  {sum}/2 = {t}"},
-    {5, none, a_zero, "Step {n}.   compute {a} plus {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 4 (the formula found first); the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the absolute value of {x} = {|x|}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of {y} = {|y|}")},
+    {3, none, none, N_("Step {n}.  compute the sum of {|x|} and {|y|} = {sum}")},
+    {4, none, remainder, N_("Step {n}.  divide the sum by two {sum}/2 = {t}")},
+    {4, remainder, none, N_("Step {n}.  divide the sum by two, drop remainder:  {sum}/2 = {t}")},
+    {5, none, a_zero, N_("Step {n}.   compute {a} plus {t} = {z}")},
 };
 
 // Function 5: a·(N/D), remainder dropped; N/D is x/y or y/x.
 constexpr StepRow function_5[] = {
-    {1, none, remainder, "Step {n}.  compute {N}/{D} = {t}"},
-    {1, remainder, none, "Step {n}.  compute {N}/{D}, drop remainder  = {t}"},
-    {2, none, a_one, "Step {n}.   compute {a} times {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 5; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, remainder, N_("Step {n}.  compute {N}/{D} = {t}")},
+    {1, remainder, none, N_("Step {n}.  compute {N}/{D}, drop remainder  = {t}")},
+    {2, none, a_one, N_("Step {n}.   compute {a} times {t} = {z}")},
 };
 
 // Function 6: a·(|N|/D), remainder dropped; |x|/y or |y|/x.
 constexpr StepRow function_6[] = {
-    {1, none, none, "Step {n}.  compute the absolute value of {N} = {|N|}"},
-    {2, none, remainder, "Step {n}.  compute {|N|}/{D} = {t}"},
-    {2, remainder, none, "Step {n}.  compute {|N|}/{D}, drop remainder  = {t}"},
-    {3, none, a_one, "Step {n}.   compute {a} times {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 6; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the absolute value of {N} = {|N|}")},
+    {2, none, remainder, N_("Step {n}.  compute {|N|}/{D} = {t}")},
+    {2, remainder, none, N_("Step {n}.  compute {|N|}/{D}, drop remainder  = {t}")},
+    {3, none, a_one, N_("Step {n}.   compute {a} times {t} = {z}")},
 };
 
 // Function 7: a·x + b (or a·y + b).
 constexpr StepRow function_7[] = {
-    {1, a_one, none, "Step {n}.  take the value of {var}:    {v}"},
-    {1, none, a_one, "Step {n}.  compute the value of a{var}:    {a} times  {x} = {v}"},
-    {2, a_one, b_zero, "Step {n}.  now add {var} to b:   {v} + {b} = {z}"},
-    {2, none, a_one | b_zero, "Step {n}.  now add a{var} to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 7; the names in braces are explained
+    // at the first step of Function 1.
+    {1, a_one, none, N_("Step {n}.  take the value of {var}:    {v}")},
+    {1, none, a_one, N_("Step {n}.  compute the value of a{var}:    {a} times  {x} = {v}")},
+    {2, a_one, b_zero, N_("Step {n}.  now add {var} to b:   {v} + {b} = {z}")},
+    {2, none, a_one | b_zero, N_("Step {n}.  now add a{var} to b:   {v} + {b} = {z}")},
 };
 
 // Function 8: a·|x| + b (or a·|y| + b).
 constexpr StepRow function_8[] = {
-    {1, none, none, "Step {n}.  compute the absolute value of {x} = {|x|}"},
-    {2, none, a_one, "Step {n}.  compute the value of a|{var}|:    {a} times  {|x|} = {v}"},
-    {2, a_one, b_zero, "Step {n}.  now add |{var}| to b:   {v} + {b} = {z}"},
-    {3, none, a_one | b_zero, "Step {n}.  now add a|{var}| to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 8; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the absolute value of {x} = {|x|}")},
+    {2, none, a_one, N_("Step {n}.  compute the value of a|{var}|:    {a} times  {|x|} = {v}")},
+    {2, a_one, b_zero, N_("Step {n}.  now add |{var}| to b:   {v} + {b} = {z}")},
+    {3, none, a_one | b_zero, N_("Step {n}.  now add a|{var}| to b:   {v} + {b} = {z}")},
 };
 
 // Function 9: a·x² + b (or a·y² + b).
 constexpr StepRow function_9[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}² :    {x} times  {x} = {x*x}"},
-    {2, none, a_one, "Step {n}.  compute the value of a{var}² :    {a} times  {x*x} = {v}"},
-    {2, a_one, b_zero, "Step {n}.  now add {var}² to b:   {v} + {b} = {z}"},
-    {3, none, a_one | b_zero, "Step {n}.  now add a{var}² to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 9; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}² :    {x} times  {x} = {x*x}")},
+    {2, none, a_one, N_("Step {n}.  compute the value of a{var}² :    {a} times  {x*x} = {v}")},
+    {2, a_one, b_zero, N_("Step {n}.  now add {var}² to b:   {v} + {b} = {z}")},
+    {3, none, a_one | b_zero, N_("Step {n}.  now add a{var}² to b:   {v} + {b} = {z}")},
 };
 
 // Function 10: a·x·y + b.
 constexpr StepRow function_10[] = {
-    {1, none, none, "Step {n}.  compute the value of xy:    {x} times  {y} = {x*y}"},
-    {2, none, a_one, "Step {n}.  compute the value of axy:    {a} times  {x*y} = {v}"},
-    {2, a_one, b_zero, "Step {n}.  now add xy to b:   {v} + {b} = {z}"},
-    {3, none, a_one | b_zero, "Step {n}.  now add axy to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 10; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of xy:    {x} times  {y} = {x*y}")},
+    {2, none, a_one, N_("Step {n}.  compute the value of axy:    {a} times  {x*y} = {v}")},
+    {2, a_one, b_zero, N_("Step {n}.  now add xy to b:   {v} + {b} = {z}")},
+    {3, none, a_one | b_zero, N_("Step {n}.  now add axy to b:   {v} + {b} = {z}")},
 };
 
 // Function 11: a·|x·y| + b.
 constexpr StepRow function_11[] = {
-    {1, none, none, "Step {n}.  compute the value of xy:    {x} times  {y} = {x*y}"},
-    {2, none, none, "Step {n}.  compute the absolute value of  {x*y} = {|x*y|}"},
-    {3, none, a_one, "Step {n}.  compute the value of a|xy|:    {a} times  {|x*y|} = {v}"},
-    {3, a_one, b_zero, "Step {n}.  now add |xy| to b:   {v} + {b} = {z}"},
-    {4, none, a_one | b_zero, "Step {n}.  now add a|xy| to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 11; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of xy:    {x} times  {y} = {x*y}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of  {x*y} = {|x*y|}")},
+    {3, none, a_one, N_("Step {n}.  compute the value of a|xy|:    {a} times  {|x*y|} = {v}")},
+    {3, a_one, b_zero, N_("Step {n}.  now add |xy| to b:   {v} + {b} = {z}")},
+    {4, none, a_one | b_zero, N_("Step {n}.  now add a|xy| to b:   {v} + {b} = {z}")},
 };
 
 // Function 12: a·(N²/D), remainder dropped; x²/y or y²/x.
 constexpr StepRow function_12[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}² :    {N} times  {N} = {N*N}"},
-    {2, none, remainder, "Step {n}.  compute {N*N}/{D} = {t}"},
-    {2, remainder, none, "Step {n}.  compute  {N*N}/{D}, drop remainder = {t}"},
-    {3, none, a_one, "Step {n}.   compute {a} times {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 12; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}² :    {N} times  {N} = {N*N}")},
+    {2, none, remainder, N_("Step {n}.  compute {N*N}/{D} = {t}")},
+    {2, remainder, none, N_("Step {n}.  compute  {N*N}/{D}, drop remainder = {t}")},
+    {3, none, a_one, N_("Step {n}.   compute {a} times {t} = {z}")},
 };
 
 // Function 13: a·(x³/y), remainder dropped (or y³/x).
 constexpr StepRow function_13[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}"},
-    {2, none, remainder, "Step {n}.  compute  {x*x*x}/{y} = {t}"},
-    {2, remainder, none, "Step {n}.  compute  {x*x*x}/{y}, drop remainder = {t}"},
-    {3, none, a_one, "Step {n}.   compute {a} times {t} = {z}"},
+    // TRANSLATORS: a worked step of Function 13; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}")},
+    {2, none, remainder, N_("Step {n}.  compute  {x*x*x}/{y} = {t}")},
+    {2, remainder, none, N_("Step {n}.  compute  {x*x*x}/{y}, drop remainder = {t}")},
+    {3, none, a_one, N_("Step {n}.   compute {a} times {t} = {z}")},
 };
 
 // Function 14: a·(|x³|/y), remainder dropped (or |y³|/x).
 constexpr StepRow function_14[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}"},
-    {2, none, none, "Step {n}.  compute the absolute value of {var}³ :   |{x*x*x}| = {|x*x*x|}"},
-    {3, none, remainder, "Step {n}.  compute  |{var}³|/{other} :   {|x*x*x|}/{y} = {t}"},
+    // TRANSLATORS: a worked step of Function 14; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of {var}³ :   |{x*x*x}| = {|x*x*x|}")},
+    {3, none, remainder, N_("Step {n}.  compute  |{var}³|/{other} :   {|x*x*x|}/{y} = {t}")},
     {3, remainder, none,
-     "Step {n}.  compute  |{var}³|/{other}, drop remainder :   {|x*x*x|}/{y} = {t}"},
-    {4, none, a_one, "Step {n}.   compute {a} times {t} = {z}"},
+     N_("Step {n}.  compute  |{var}³|/{other}, drop remainder :   {|x*x*x|}/{y} = {t}")},
+    {4, none, a_one, N_("Step {n}.   compute {a} times {t} = {z}")},
 };
 
 // Function 15: a·x³ + b (or a·y³ + b).
 constexpr StepRow function_15[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}"},
-    {2, a_one, b_zero, "Step {n}.  now add {var}³ to b:   {v} + {b} = {z}"},
-    {2, none, a_one, "Step {n}.  compute the value of a{var}³:    {a} times  {x*x*x} = {v}"},
-    {3, none, a_one | b_zero, "Step {n}.  now add a{var}³ to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 15; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}")},
+    {2, a_one, b_zero, N_("Step {n}.  now add {var}³ to b:   {v} + {b} = {z}")},
+    {2, none, a_one, N_("Step {n}.  compute the value of a{var}³:    {a} times  {x*x*x} = {v}")},
+    {3, none, a_one | b_zero, N_("Step {n}.  now add a{var}³ to b:   {v} + {b} = {z}")},
 };
 
 // Function 16: a·|x³| + b (or a·|y³| + b).
 constexpr StepRow function_16[] = {
-    {1, none, none, "Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}"},
-    {2, none, none, "Step {n}.  compute the absolute value of {var}³ :    {x*x*x} = {|x*x*x|}"},
-    {3, a_one, b_zero, "Step {n}.  now add |{var}³| to b:   {v} + {b} = {z}"},
-    {3, none, a_one, "Step {n}.  compute the value of a|{var}³|:    {a} times  {|x*x*x|} = {v}"},
-    {4, none, a_one | b_zero, "Step {n}.  now add a|{var}³| to b:   {v} + {b} = {z}"},
+    // TRANSLATORS: a worked step of Function 16; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of {var}³ :    {x} x {x} x {x} = {x*x*x}")},
+    {2, none, none, N_("Step {n}.  compute the absolute value of {var}³ :    {x*x*x} = {|x*x*x|}")},
+    {3, a_one, b_zero, N_("Step {n}.  now add |{var}³| to b:   {v} + {b} = {z}")},
+    {3, none, a_one, N_("Step {n}.  compute the value of a|{var}³|:    {a} times  {|x*x*x|} = {v}")},
+    {4, none, a_one | b_zero, N_("Step {n}.  now add a|{var}³| to b:   {v} + {b} = {z}")},
 };
 
 // Function 17: a·x + b·y + c. Branches: a = 1 or not, b = 1 or not; the
 // add-c step only when c is not 0.
 constexpr StepRow function_17[] = {
+    // TRANSLATORS: a worked step of Function 17; the names in braces are explained
+    // at the first step of Function 1.
     // a = 1, b = 1
-    {1, a_one | b_one, none, "Step {n}.  compute the value of x + y:    {x} + {y} = {s}"},
-    {2, a_one | b_one, c_zero, "Step {n}.  now add x + y to c:    {s} + {c} = {z}"},
+    {1, a_one | b_one, none, N_("Step {n}.  compute the value of x + y:    {x} + {y} = {s}")},
+    {2, a_one | b_one, c_zero, N_("Step {n}.  now add x + y to c:    {s} + {c} = {z}")},
     // a = 1, b not 1
-    {1, a_one, b_one, "Step {n}.  compute the value of by:    {b} times  {y} = {b*y}"},
-    {2, a_one, b_one, "Step {n}.  now add x to by:    {x} + {b*y} = {s}"},
-    {3, a_one, b_one | c_zero, "Step {n}.  now add x + by to c:    {s} + {c} = {z}"},
+    {1, a_one, b_one, N_("Step {n}.  compute the value of by:    {b} times  {y} = {b*y}")},
+    {2, a_one, b_one, N_("Step {n}.  now add x to by:    {x} + {b*y} = {s}")},
+    {3, a_one, b_one | c_zero, N_("Step {n}.  now add x + by to c:    {s} + {c} = {z}")},
     // a not 1, b = 1
-    {1, b_one, a_one, "Step {n}.  compute the value of ax:    {a} times  {x} = {a*x}"},
-    {2, b_one, a_one, "Step {n}.  compute the value of ax + y:    {a*x} + {y} = {s}"},
-    {3, b_one, a_one | c_zero, "Step {n}.  now add ax + y to c:    {s} + {c} = {z}"},
+    {1, b_one, a_one, N_("Step {n}.  compute the value of ax:    {a} times  {x} = {a*x}")},
+    {2, b_one, a_one, N_("Step {n}.  compute the value of ax + y:    {a*x} + {y} = {s}")},
+    {3, b_one, a_one | c_zero, N_("Step {n}.  now add ax + y to c:    {s} + {c} = {z}")},
     // a not 1, b not 1
-    {1, none, a_one | b_one, "Step {n}.  compute the value of ax:    {a} times  {x} = {a*x}"},
-    {2, none, a_one | b_one, "Step {n}.  compute the value of by:    {b} times  {y} = {b*y}"},
-    {3, none, a_one | b_one, "Step {n}.  now add ax to by:    {a*x} + {b*y} = {s}"},
-    {4, none, a_one | b_one | c_zero, "Step {n}.  now add ax + by to c:    {s} + {c} = {z}"},
+    {1, none, a_one | b_one, N_("Step {n}.  compute the value of ax:    {a} times  {x} = {a*x}")},
+    {2, none, a_one | b_one, N_("Step {n}.  compute the value of by:    {b} times  {y} = {b*y}")},
+    {3, none, a_one | b_one, N_("Step {n}.  now add ax to by:    {a*x} + {b*y} = {s}")},
+    {4, none, a_one | b_one | c_zero, N_("Step {n}.  now add ax + by to c:    {s} + {c} = {z}")},
 };
 
 // Function 18: a·|x| + b·|y| + c.
 constexpr StepRow function_18[] = {
-    {1, none, none, "Step {n}.   compute the absolute value of {x} = {|x|}"},
+    // TRANSLATORS: a worked step of Function 18; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.   compute the absolute value of {x} = {|x|}")},
     // a = 1
-    {2, a_one, none, "Step {n}.   compute the absolute value of {y} = {|y|}"},
-    {3, a_one | b_one, none, "Step {n}.  compute the value of |x| + |y|:    {|x|} + {|y|} = {s}"},
-    {4, a_one | b_one, c_zero, "Step {n}.  now add |x| + |y| to c:    {s} + {c} = {z}"},
-    {3, a_one, b_one, "Step {n}.  compute the value of b|y|:    {b} times  {|y|} = {b*|y|}"},
-    {4, a_one, b_one, "Step {n}.  now add |x| to b|y|:    {|x|} + {b*|y|} = {s}"},
-    {5, a_one, b_one | c_zero, "Step {n}.  now add |x| + b|y| to c:    {s} + {c} = {z}"},
+    {2, a_one, none, N_("Step {n}.   compute the absolute value of {y} = {|y|}")},
+    {3, a_one | b_one, none, N_("Step {n}.  compute the value of |x| + |y|:    {|x|} + {|y|} = {s}")},
+    {4, a_one | b_one, c_zero, N_("Step {n}.  now add |x| + |y| to c:    {s} + {c} = {z}")},
+    {3, a_one, b_one, N_("Step {n}.  compute the value of b|y|:    {b} times  {|y|} = {b*|y|}")},
+    {4, a_one, b_one, N_("Step {n}.  now add |x| to b|y|:    {|x|} + {b*|y|} = {s}")},
+    {5, a_one, b_one | c_zero, N_("Step {n}.  now add |x| + b|y| to c:    {s} + {c} = {z}")},
     // a not 1
-    {2, none, a_one, "Step {n}.  compute the value of a|x|:    {a} times  {|x|} = {a*|x|}"},
-    {3, b_one, a_one, "Step {n}.   compute the absolute value of {y} = {|y|}"},
-    {4, b_one, a_one, "Step {n}.  compute the value of a|x| + |y|:    {a*|x|} + {|y|} = {s}"},
-    {5, b_one, a_one | c_zero, "Step {n}.  now add a|x| + |y| to c:    {s} + {c} = {z}"},
-    {3, none, a_one | b_one, "Step {n}.  compute the value of b|y|:    {b} times  {|y|} = {b*|y|}"},
-    {4, none, a_one | b_one, "Step {n}.  now add a|x| to b|y|:    {a*|x|} + {b*|y|} = {s}"},
-    {5, none, a_one | b_one | c_zero, "Step {n}.  now add a|x| + b|y| to c:    {s} + {c} = {z}"},
+    {2, none, a_one, N_("Step {n}.  compute the value of a|x|:    {a} times  {|x|} = {a*|x|}")},
+    {3, b_one, a_one, N_("Step {n}.   compute the absolute value of {y} = {|y|}")},
+    {4, b_one, a_one, N_("Step {n}.  compute the value of a|x| + |y|:    {a*|x|} + {|y|} = {s}")},
+    {5, b_one, a_one | c_zero, N_("Step {n}.  now add a|x| + |y| to c:    {s} + {c} = {z}")},
+    {3, none, a_one | b_one, N_("Step {n}.  compute the value of b|y|:    {b} times  {|y|} = {b*|y|}")},
+    {4, none, a_one | b_one, N_("Step {n}.  now add a|x| to b|y|:    {a*|x|} + {b*|y|} = {s}")},
+    {5, none, a_one | b_one | c_zero, N_("Step {n}.  now add a|x| + b|y| to c:    {s} + {c} = {z}")},
 };
 
 // Function 19: a·x² + b·y² + c.
 constexpr StepRow function_19[] = {
-    {1, none, none, "Step {n}.  compute the value of x² :    {x} times  {x} = {x*x}"},
+    // TRANSLATORS: a worked step of Function 19; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of x² :    {x} times  {x} = {x*x}")},
     // a = 1
-    {2, a_one, none, "Step {n}.  compute the value of y² :    {y} times  {y} = {y*y}"},
-    {3, a_one | b_one, none, "Step {n}.  compute the value of x² + y² :    {x*x} + {y*y} = {s}"},
-    {4, a_one | b_one, c_zero, "Step {n}.  now add x² + y² to c:    {s} + {c} = {z}"},
-    {3, a_one, b_one, "Step {n}.  compute the value of by² :    {b} times  {y*y} = {b*y*y}"},
-    {4, a_one, b_one, "Step {n}.  now add x² to by²:    {x*x} + {b*y*y} = {s}"},
-    {5, a_one, b_one | c_zero, "Step {n}.  now add x² + by² to c:    {s} + {c} = {z}"},
+    {2, a_one, none, N_("Step {n}.  compute the value of y² :    {y} times  {y} = {y*y}")},
+    {3, a_one | b_one, none, N_("Step {n}.  compute the value of x² + y² :    {x*x} + {y*y} = {s}")},
+    {4, a_one | b_one, c_zero, N_("Step {n}.  now add x² + y² to c:    {s} + {c} = {z}")},
+    {3, a_one, b_one, N_("Step {n}.  compute the value of by² :    {b} times  {y*y} = {b*y*y}")},
+    {4, a_one, b_one, N_("Step {n}.  now add x² to by²:    {x*x} + {b*y*y} = {s}")},
+    {5, a_one, b_one | c_zero, N_("Step {n}.  now add x² + by² to c:    {s} + {c} = {z}")},
     // a not 1
-    {2, none, a_one, "Step {n}.  compute the value of ax² :    {a} times  {x*x} = {a*x*x}"},
-    {3, b_one, a_one, "Step {n}.  compute the value of y² :    {y} times  {y} = {y*y}"},
-    {4, b_one, a_one, "Step {n}.  compute the value of ax² + y² :    {a*x*x} + {y*y} = {s}"},
-    {5, b_one, a_one | c_zero, "Step {n}.  now add ax² + y² to c:    {s} + {c} = {z}"},
-    {3, none, a_one | b_one, "Step {n}.  compute the value of by² :    {b} times  {y*y} = {b*y*y}"},
-    {4, none, a_one | b_one, "Step {n}.  now add ax² to by² :    {a*x*x} + {b*y*y} = {s}"},
-    {5, none, a_one | b_one | c_zero, "Step {n}.  now add ax² to by² to c:    {s} + {c} = {z}"},
+    {2, none, a_one, N_("Step {n}.  compute the value of ax² :    {a} times  {x*x} = {a*x*x}")},
+    {3, b_one, a_one, N_("Step {n}.  compute the value of y² :    {y} times  {y} = {y*y}")},
+    {4, b_one, a_one, N_("Step {n}.  compute the value of ax² + y² :    {a*x*x} + {y*y} = {s}")},
+    {5, b_one, a_one | c_zero, N_("Step {n}.  now add ax² + y² to c:    {s} + {c} = {z}")},
+    {3, none, a_one | b_one, N_("Step {n}.  compute the value of by² :    {b} times  {y*y} = {b*y*y}")},
+    {4, none, a_one | b_one, N_("Step {n}.  now add ax² to by² :    {a*x*x} + {b*y*y} = {s}")},
+    {5, none, a_one | b_one | c_zero, N_("Step {n}.  now add ax² to by² to c:    {s} + {c} = {z}")},
 };
 
 // Function 20: a·x³ + b·y³ + c.
 constexpr StepRow function_20[] = {
-    {1, none, none, "Step {n}.  compute the value of x³ :    {x} x {x} x {x} = {x*x*x}"},
+    // TRANSLATORS: a worked step of Function 20; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of x³ :    {x} x {x} x {x} = {x*x*x}")},
     // a = 1
-    {2, a_one, none, "Step {n}.  compute the value of y³ :    {y} x {y} x {y} = {y*y*y}"},
+    {2, a_one, none, N_("Step {n}.  compute the value of y³ :    {y} x {y} x {y} = {y*y*y}")},
     {3, a_one | b_one, none,
-     "Step {n}.  compute the value of x³ + y³ :    {x*x*x} + {y*y*y} = {s}"},
-    {4, a_one | b_one, c_zero, "Step {n}.  now add x³ + y³ to c:    {s} + {c} = {z}"},
-    {3, a_one, b_one, "Step {n}.  compute the value of by³ :    {b} times  {y*y*y} = {b*y*y*y}"},
-    {4, a_one, b_one, "Step {n}.  now add x³ to by³:    {x*x*x} + {b*y*y*y} = {s}"},
-    {5, a_one, b_one | c_zero, "Step {n}.  now add x³ + by³ to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of x³ + y³ :    {x*x*x} + {y*y*y} = {s}")},
+    {4, a_one | b_one, c_zero, N_("Step {n}.  now add x³ + y³ to c:    {s} + {c} = {z}")},
+    {3, a_one, b_one, N_("Step {n}.  compute the value of by³ :    {b} times  {y*y*y} = {b*y*y*y}")},
+    {4, a_one, b_one, N_("Step {n}.  now add x³ to by³:    {x*x*x} + {b*y*y*y} = {s}")},
+    {5, a_one, b_one | c_zero, N_("Step {n}.  now add x³ + by³ to c:    {s} + {c} = {z}")},
     // a not 1
-    {2, none, a_one, "Step {n}.  compute the value of ax³ :    {a} times  {x*x*x} = {a*x*x*x}"},
-    {3, b_one, a_one, "Step {n}.  compute the value of y³ :    {y} x {y} x {y} = {y*y*y}"},
+    {2, none, a_one, N_("Step {n}.  compute the value of ax³ :    {a} times  {x*x*x} = {a*x*x*x}")},
+    {3, b_one, a_one, N_("Step {n}.  compute the value of y³ :    {y} x {y} x {y} = {y*y*y}")},
     {4, b_one, a_one,
-     "Step {n}.  compute the value of ax³ + y³ :    {a*x*x*x} + {y*y*y} = {s}"},
-    {5, b_one, a_one | c_zero, "Step {n}.  now add ax³ + y³ to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of ax³ + y³ :    {a*x*x*x} + {y*y*y} = {s}")},
+    {5, b_one, a_one | c_zero, N_("Step {n}.  now add ax³ + y³ to c:    {s} + {c} = {z}")},
     {3, none, a_one | b_one,
-     "Step {n}.  compute the value of by³ :    {b} times  {y*y*y} = {b*y*y*y}"},
-    {4, none, a_one | b_one, "Step {n}.  now add ax³ to by³ :    {a*x*x*x} + {b*y*y*y} = {s}"},
-    {5, none, a_one | b_one | c_zero, "Step {n}.  now add ax³ to by³ to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of by³ :    {b} times  {y*y*y} = {b*y*y*y}")},
+    {4, none, a_one | b_one, N_("Step {n}.  now add ax³ to by³ :    {a*x*x*x} + {b*y*y*y} = {s}")},
+    {5, none, a_one | b_one | c_zero, N_("Step {n}.  now add ax³ to by³ to c:    {s} + {c} = {z}")},
 };
 
 // Function 21: a·|x³| + b·|y³| + c. {x0}, {y0} are the values as read,
 // X and Y their absolute values.
 constexpr StepRow function_21[] = {
-    {1, none, none, "Step {n}.  compute the value of |x³| :    |{x0} x {x0} x {x0}| = {X*X*X}"},
+    // TRANSLATORS: a worked step of Function 21; the names in braces are explained
+    // at the first step of Function 1.
+    {1, none, none, N_("Step {n}.  compute the value of |x³| :    |{x0} x {x0} x {x0}| = {X*X*X}")},
     // a = 1
-    {2, a_one, none, "Step {n}.  compute the value of |y³| :    |{y0} x {y0} x {y0}| = {Y*Y*Y}"},
+    {2, a_one, none, N_("Step {n}.  compute the value of |y³| :    |{y0} x {y0} x {y0}| = {Y*Y*Y}")},
     {3, a_one | b_one, none,
-     "Step {n}.  compute the value of |x³| + |y³| :    {X*X*X} + {Y*Y*Y} = {s}"},
-    {4, a_one | b_one, c_zero, "Step {n}.  now add |x³| + |y³| to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of |x³| + |y³| :    {X*X*X} + {Y*Y*Y} = {s}")},
+    {4, a_one | b_one, c_zero, N_("Step {n}.  now add |x³| + |y³| to c:    {s} + {c} = {z}")},
     {3, a_one, b_one,
-     "Step {n}.  compute the value of b|y³| :    {b} times  {Y*Y*Y} = {b*Y*Y*Y}"},
-    {4, a_one, b_one, "Step {n}.  now add |x³| to b|y³|:    {X*X*X} + {b*Y*Y*Y} = {s}"},
-    {5, a_one, b_one | c_zero, "Step {n}.  now add |x³| + b|y³| to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of b|y³| :    {b} times  {Y*Y*Y} = {b*Y*Y*Y}")},
+    {4, a_one, b_one, N_("Step {n}.  now add |x³| to b|y³|:    {X*X*X} + {b*Y*Y*Y} = {s}")},
+    {5, a_one, b_one | c_zero, N_("Step {n}.  now add |x³| + b|y³| to c:    {s} + {c} = {z}")},
     // a not 1
     {2, none, a_one,
-     "Step {n}.  compute the value of a|x³| :    {a} times  {X*X*X} = {a*X*X*X}"},
-    {3, b_one, a_one, "Step {n}.  compute the value of |y³| :    |{y0} x {y0} x {y0}| = {Y*Y*Y}"},
+     N_("Step {n}.  compute the value of a|x³| :    {a} times  {X*X*X} = {a*X*X*X}")},
+    {3, b_one, a_one, N_("Step {n}.  compute the value of |y³| :    |{y0} x {y0} x {y0}| = {Y*Y*Y}")},
     {4, b_one, a_one,
-     "Step {n}.  compute the value of a|x³| + |y³| :    {a*X*X*X} + {Y*Y*Y} = {s}"},
-    {5, b_one, a_one | c_zero, "Step {n}.  now add a|x³| + |y³| to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  compute the value of a|x³| + |y³| :    {a*X*X*X} + {Y*Y*Y} = {s}")},
+    {5, b_one, a_one | c_zero, N_("Step {n}.  now add a|x³| + |y³| to c:    {s} + {c} = {z}")},
     // After a ≠ 1 the b|y³| step shows the signed cube of y between bars.
     {3, none, a_one | b_one,
-     "Step {n}.  compute the value of b|y³| :    {b} times  |{y0*y0*y0}| = {b*Y*Y*Y}"},
+     N_("Step {n}.  compute the value of b|y³| :    {b} times  |{y0*y0*y0}| = {b*Y*Y*Y}")},
     {4, none, a_one | b_one,
-     "Step {n}.  now add a|x³| to b|y³| :    {a*X*X*X} + {b*Y*Y*Y} = {s}"},
+     N_("Step {n}.  now add a|x³| to b|y³| :    {a*X*X*X} + {b*Y*Y*Y} = {s}")},
     {5, none, a_one | b_one | c_zero,
-     "Step {n}.  now add a|x³| to b|y³| to c:    {s} + {c} = {z}"},
+     N_("Step {n}.  now add a|x³| to b|y³| to c:    {s} + {c} = {z}")},
 };
 
 const std::span<const StepRow> plain_rows[] = {
