@@ -1,5 +1,6 @@
 #include "engine/board.h"
 
+#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
 #include "engine/verdicts.h"
 #include "engine/view_menu.h"
@@ -172,6 +173,10 @@ void Board::menu_click(std::string_view name, int index) {
     if (open_help_command(settings, requests, name, index)) return;
     if (open_window_command(requests, name)) return;
     if (view_menu_command(settings, screen.menu, name, index)) return;
+    if (const auto language = language_menu_command(settings.languages, name, index)) {
+        requests.change_language(*language);
+        return;
+    }
     if (name == "exit_menu") {
         if (requests.ask_quit(false)) state.reloading_form = true;
         return;

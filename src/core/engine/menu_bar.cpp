@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/catalogue.h"
+#include "engine/language_menu.h"
 #include "engine/view_menu.h"
 #include "screens/translation.h"
 
@@ -97,7 +98,9 @@ MenuBar make_menu_bar(MenuStyle style) {
         {submenu("sound_menu", p_("menu", "Sound"),
                  {item("sound_control_menu", p_("menu", "On"), 0),
                   item("sound_control_menu", p_("menu", "Off"), 1)}),
-         submenu("hint_delay_list", _("Hint Delay"), std::move(delays))}));
+         submenu("hint_delay_list", _("Hint Delay"), std::move(delays)),
+         // Filled with the installed languages by apply_menu_state.
+         make_language_menu({"en"})}));
     // Zoom and the high-contrast look, where a desktop keeps them.
     bar.items.push_back(make_view_menu());
 
@@ -197,6 +200,10 @@ void apply_menu_state(MenuBar& menu, Settings& s) {
     menu.find("Ten_Problem_Game_Menu")->checked = !s.combat_game && !s.time_trial_game;
     // 7. View.
     apply_view_state(menu, s);
+    // 8. Language.
+    if (MenuItem* list = menu.find("language_list"); list && list->children.size() != s.languages.size())
+        *list = make_language_menu(s.languages);
+    apply_language_state(menu, s.languages);
 }
 
 MenuEffect apply_menu_command(Settings& s, MenuBar& menu, std::string_view name, int index) {

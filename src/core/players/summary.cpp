@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
 #include "engine/sounds.h"
 #include "players/course.h"
@@ -225,6 +226,10 @@ void Summary::menu_click(std::string_view name, int index) {
     if (open_help_command(settings, requests, name, index)) return;
     if (open_window_command(requests, name)) return;
     if (view_menu_command(settings, screen.menu, name, index)) return;
+    if (const auto language = language_menu_command(settings.languages, name, index)) {
+        requests.change_language(*language);
+        return;
+    }
     // The summary stays open behind the goodbye screen.
     if (name == "Exit_menu") {
         requests.ask_quit(true);
