@@ -96,7 +96,7 @@ class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, Reads) {
     const Case& c = GetParam();
-    const Environment env = [&c](const char* name) -> const char* {
+    const VariableLookup env = [&c](const char* name) -> const char* {
         const std::string n = name;
         return n == "XDG_DATA_HOME" ? c.xdg_data_home : n == "HOME" ? c.home : nullptr;
     };
