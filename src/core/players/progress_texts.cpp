@@ -1,6 +1,8 @@
 #include "players/progress_texts.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/menu_bar.h"
 #include "players/sign_in.h"
@@ -28,9 +30,15 @@ struct MenuNames {
     }
 };
 
+// Made again when the player's language has changed since.
 const MenuNames& menu_names() {
-    static const MenuNames names;
-    return names;
+    thread_local std::string language;
+    thread_local std::optional<MenuNames> names;
+    if (!names || language != language_in_use()) {
+        names.emplace();
+        language = language_in_use();
+    }
+    return *names;
 }
 
 bool valid_utf8(std::string_view s) {
