@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTime>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 QtPlatform::QtPlatform(std::filesystem::path working_dir)
@@ -150,7 +152,8 @@ std::string QtPlatform::write_table_pdf(const std::filesystem::path& file, const
     document.setHtml(html);
     document.print(&printer);
     if (!printer.isValid() || QFileInfo(path).size() <= 0)
-        return "The file " + file.string() + " could not be written.";
+        // TRANSLATORS: in a message box after Export PDF; {1} is the file's path.
+        return fill(_("The file {1} could not be written."), {file.string()});
     return {};
 }
 

@@ -26,6 +26,7 @@
 #include "chart_view.h"
 #include "data_table_view.h"
 #include "screens/look.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -75,7 +76,7 @@ void paint_plainly(QPainter& p, const PictureLook& look_of, Look look, double zo
             f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
             p.setFont(f);
             p.setPen(color(text_colour(look, *look_of.ink)));
-            p.drawText(r, Qt::AlignCenter, QString::fromUtf8(look_of.words.data(), static_cast<int>(look_of.words.size())));
+            p.drawText(r, Qt::AlignCenter, QString::fromUtf8(_(std::string(look_of.words).c_str())));
         }
         return;
     }

@@ -36,6 +36,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheDataFolders) {
               "                  days played, the highest score, the last game, the\n"
               "                  average of its last 10, the rank and the next\n"
               "                  recommended game\n"
+              "  --lang CODE     speak the language CODE (de, es, ...) instead of the\n"
+              "                  desktop's\n"
               "  -h, --help      print this help and exit\n"
               "  --version       print the version and exit\n");
 }
@@ -49,6 +51,7 @@ struct Case {
     std::string message;
     fs::path data_dir;          // when the game runs
     bool report = false;        // when the game runs: a report instead
+    std::string language;       // when the game runs: --lang
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -90,13 +93,20 @@ const std::vector<Case> cases = {
      "algebra-duomara: cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set\n", {}},
     {"ReportWithAStrayArgument", {"--report", "amath.txt"}, nullptr, nullptr, 2,
      error("unexpected argument 'amath.txt'"), {}},
+    {"LanguageBeforeTheUserData", {"--lang", "de", "--user-data"}, nullptr, "/home/ann", -1, "",
+     "/home/ann/.local/share/" + id, false, "de"},
+    {"LanguageOfAReport", {"--report", "--lang=es_MX.UTF-8"}, nullptr, nullptr, -1, "", here, true, "es_MX.UTF-8"},
+    {"LanguageEnglish", {"--lang", "en"}, nullptr, nullptr, -1, "", here, false, "en"},
+    {"LanguageWithoutCode", {"--lang"}, nullptr, nullptr, 2, error("option '--lang' needs a language code"), {}},
+    {"LanguageNotACode", {"--lang", "../de"}, nullptr, nullptr, 2,
+     error("'../de' is not a language code such as de or es_MX"), {}},
 };
 
 class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, Reads) {
     const Case& c = GetParam();
-    const Environment env = [&c](const char* name) -> const char* {
+    const VariableLookup env = [&c](const char* name) -> const char* {
         const std::string n = name;
         return n == "XDG_DATA_HOME" ? c.xdg_data_home : n == "HOME" ? c.home : nullptr;
     };
@@ -107,6 +117,7 @@ TEST_P(CommandLineTest, Reads) {
     if (!start.ends()) {
         EXPECT_EQ(start.data_dir, c.data_dir);
         EXPECT_EQ(start.report, c.report);
+        EXPECT_EQ(start.language, c.language);
     }
 }
 

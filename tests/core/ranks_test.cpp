@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Capitals, OnlyLettersChange) {
     EXPECT_EQ(capitals("math pro"), "MATH PRO");
     EXPECT_EQ(capitals("Numerion"), "NUMERION");
+    // A translated name keeps its accents; the division sign and ß stay.
+    EXPECT_EQ(capitals("campe\u00f3n \u00e4\u00fe\u00f7\u00df 1"), "CAMPE\u00d3N \u00c4\u00de\u00f7\u00df 1");
 }
 
 }  // namespace

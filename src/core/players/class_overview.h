@@ -15,16 +15,29 @@
 #include "players/data_file.h"
 #include "players/progress.h"
 #include "players/record_fields.h"
+#include "screens/translation.h"
 
 namespace duo {
 
+// The column names, looked up with p_("column", name) where they are shown.
 inline constexpr std::array<const char*, 9> overview_columns = {
-    "Player",        "Games",     "First played",       "Last played",          "Highest score",
-    "Last game",     "Average of last 10", "Rank",      "Next recommended game",
+    // TRANSLATORS: a column of the class overview's table and of its CSV and
+    // PDF exports.
+    pN_("column", "Player"),
+    pN_("column", "Games"),
+    pN_("column", "First played"),
+    pN_("column", "Last played"),
+    pN_("column", "Highest score"),
+    pN_("column", "Last game"),
+    pN_("column", "Average of last 10"),
+    pN_("column", "Rank"),
+    pN_("column", "Next recommended game"),
 };
 
 // The text of the last column when the course has no next game.
-inline constexpr const char* course_complete = "None: the course is complete";
+// TRANSLATORS: a cell of the class overview's last column, "Next
+// recommended game".
+inline constexpr const char* course_complete = N_("None: the course is complete");
 
 struct OverviewRow {
     std::string player;  // as text (see as_text)

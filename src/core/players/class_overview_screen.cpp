@@ -1,4 +1,5 @@
 #include "players/class_overview_screen.h"
+#include "screens/translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,9 +46,11 @@ int compare(const OverviewRow& a, const std::vector<std::string>& a_cells, const
 // Writes the bytes to a file; returns why it failed, or empty.
 std::string write_file(const std::filesystem::path& file, const std::string& bytes) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-    if (!out) return "The file " + file.string() + " could not be opened for writing.";
+    // TRANSLATORS: in a message box; {1} is the file's path.
+    if (!out) return fill(_("The file {1} could not be opened for writing."), {file.string()});
     if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
-        return "The file " + file.string() + " could not be written in full.";
+        // TRANSLATORS: in a message box; {1} is the file's path.
+        return fill(_("The file {1} could not be written in full."), {file.string()});
     return {};
 }
 
@@ -55,13 +58,14 @@ std::string write_file(const std::filesystem::path& file, const std::string& byt
 
 ClassOverviewElements::ClassOverviewElements() {
     window.name = "class_overview_form";
-    window.caption = "Class Overview";
+    window.caption = _("Class Overview");
     window.width = 960;
     window.height = 464;
     window.back = cyan;
 
     filter_label.name = "filter_label";
-    filter_label.caption = "Filter by name:";
+    // TRANSLATORS: a label about 110 px wide, left of the filter's text box.
+    filter_label.caption = _("Filter by name:");
     filter_label.move(8, 11);
     filter_label.width = 110;
     filter_label.height = 18;
@@ -72,7 +76,7 @@ ClassOverviewElements::ClassOverviewElements() {
     name_filter_textbox.move(120, 8);
     name_filter_textbox.width = 220;
     name_filter_textbox.height = 24;
-    name_filter_textbox.description = "Filter by name";
+    name_filter_textbox.description = _("Filter by name");
 
     count_label.name = "count_label";
     count_label.move(352, 11);
@@ -84,13 +88,13 @@ ClassOverviewElements::ClassOverviewElements() {
     overview_table.move(8, 40);
     overview_table.width = 944;
     overview_table.height = 380;
-    overview_table.columns.assign(overview_columns.begin(), overview_columns.end());
+    for (const char* column : overview_columns) overview_table.columns.emplace_back(p_("column", column));
     overview_table.right_aligned = {false, true, false, false, true, false, true, false, false};
-    overview_table.description = "Class Overview";
+    overview_table.description = _("Class Overview");
 
-    export_csv_button = button("export_csv_button", "Export CSV...", 8, 120);
-    export_pdf_button = button("export_pdf_button", "Export PDF...", 136, 120);
-    close_button = button("close_button", "Close", 877, 75);
+    export_csv_button = button("export_csv_button", _("Export CSV..."), 8, 120);
+    export_pdf_button = button("export_pdf_button", _("Export PDF..."), 136, 120);
+    close_button = button("close_button", _("Close"), 877, 75);
 }
 
 ClassOverviewScreen::ClassOverviewScreen(Platform& platform, Requests& requests, std::vector<OverviewRow> rows,
@@ -125,8 +129,11 @@ void ClassOverviewScreen::fill() {
     t.sort_descending = descending_;
     const bool ok = error_.empty();
     screen.export_csv_button.enabled = screen.export_pdf_button.enabled = ok;
-    screen.count_label.caption =
-        ok ? std::to_string(shown.size()) + " of " + std::to_string(rows_.size()) + " players" : error_;
+    // TRANSLATORS: above the class overview's table; {1} is the number of
+    // players the filter shows, {2} the number of players in the file.
+    screen.count_label.caption = ok ? duo::fill(n_("{1} of {2} players", "{1} of {2} players", rows_.size()),
+                                                {std::to_string(shown.size()), std::to_string(rows_.size())})
+                                    : error_;
 }
 
 void ClassOverviewScreen::name_filter_change(const std::string& text) {
@@ -145,7 +152,7 @@ void ClassOverviewScreen::column_click(int column) {
 
 void ClassOverviewScreen::export_csv_click() {
     if (!screen.export_csv_button.enabled) return;
-    const std::filesystem::path file = platform_.choose_save_file({"Export CSV", "class-overview.csv", "CSV files (*.csv)"});
+    const std::filesystem::path file = platform_.choose_save_file({_("Export CSV"), "class-overview.csv", _("CSV files (*.csv)")});
     if (file.empty()) return;
     // Written away from the window's thread: the folder may be a slow one.
     // What is left to do afterwards needs only the platform, not this
@@ -153,18 +160,18 @@ void ClassOverviewScreen::export_csv_click() {
     auto why = std::make_shared<std::string>();
     requests_.file_work([why, file, bytes = overview_csv(shown)] { *why = write_file(file, bytes); },
                         [why, &platform = platform_] {
-                            if (!why->empty()) platform.message_box({"Export CSV", *why, Icon::exclamation, Buttons::ok});
+                            if (!why->empty()) platform.message_box({_("Export CSV"), *why, Icon::exclamation, Buttons::ok});
                         },
-                        "Saving the table\u2026");
+                        _("Saving the table\u2026"));
 }
 
 void ClassOverviewScreen::export_pdf_click() {
     if (!screen.export_pdf_button.enabled) return;
-    const std::filesystem::path file = platform_.choose_save_file({"Export PDF", "class-overview.pdf", "PDF files (*.pdf)"});
+    const std::filesystem::path file = platform_.choose_save_file({_("Export PDF"), "class-overview.pdf", _("PDF files (*.pdf)")});
     if (file.empty()) return;
     const TableDocument table{screen.window.caption, screen.overview_table.columns, screen.overview_table.rows};
     if (const std::string why = platform_.write_table_pdf(file, table); !why.empty())
-        platform_.message_box({"Export PDF", why, Icon::exclamation, Buttons::ok});
+        platform_.message_box({_("Export PDF"), why, Icon::exclamation, Buttons::ok});
 }
 
 void ClassOverviewScreen::close() { requests_.close_window(ExtraWindow::class_overview); }

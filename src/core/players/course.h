@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 struct CoursePosition {
@@ -29,6 +31,8 @@ std::string game_description(const CoursePosition& game, bool as_next_game);
 // The text of the confirmation before advancing from `from` to `to`.
 std::string advance_message(const CoursePosition& from, const CoursePosition& to);
 
-inline constexpr const char* advance_title = "Advance to the next recommended game";
+// TRANSLATORS: the title of the message box before advancing, and the
+// caption of the score summary's button that asks it.
+inline constexpr const char* advance_title = N_("Advance to the next recommended game");
 
 }  // namespace duo

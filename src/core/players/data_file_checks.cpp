@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "players/write_calls.h"
+#include "screens/translation.h"
 
 namespace duo {
 namespace data_file_checks {
@@ -23,25 +24,27 @@ namespace {
 std::string_view plain_cause(int err) {
     switch (err) {
     case ENOSPC:
-    case EDQUOT: return "the disk is full";
+    // TRANSLATORS: a cause in a message about the player data file, after
+    // ": " (amath.txt is the file's name).
+    case EDQUOT: return N_("the disk is full");
     case EACCES:
-    case EPERM: return "permission was denied";
-    case EROFS: return "the disk is read-only";
-    case EISDIR: return "a folder named amath.txt stands where the file should be";
-    case ENOENT: return "the folder does not exist";  // a link that leads nowhere is told apart below
-    case ENOTDIR: return "the folder's path does not lead to a folder";
-    case ENXIO: return "amath.txt is not an ordinary file";
+    case EPERM: return N_("permission was denied");
+    case EROFS: return N_("the disk is read-only");
+    case EISDIR: return N_("a folder named amath.txt stands where the file should be");
+    case ENOENT: return N_("the folder does not exist");  // a link that leads nowhere is told apart below
+    case ENOTDIR: return N_("the folder's path does not lead to a folder");
+    case ENXIO: return N_("amath.txt is not an ordinary file");
     case ETXTBSY:
     case EBUSY:
-    case EAGAIN: return "the file is in use";
+    case EAGAIN: return N_("the file is in use");
     case EMFILE:
-    case ENFILE: return "too many files are open";
-    case ENAMETOOLONG: return "the folder's path is too long";
-    case ELOOP: return "amath.txt is a link that loops";
-    case EFBIG: return "the file has grown too large";
-    case ENOMEM: return "the computer ran out of memory";
-    case EIO: return "the disk reported an error";
-    default: return "the system reported an unexpected error";
+    case ENFILE: return N_("too many files are open");
+    case ENAMETOOLONG: return N_("the folder's path is too long");
+    case ELOOP: return N_("amath.txt is a link that loops");
+    case EFBIG: return N_("the file has grown too large");
+    case ENOMEM: return N_("the computer ran out of memory");
+    case EIO: return N_("the disk reported an error");
+    default: return N_("the system reported an unexpected error");
     }
 }
 
@@ -64,8 +67,8 @@ bool is_date(std::string_view d) {
     return true;
 }
 
-const std::string name_too_long =
-    "the player name is longer than " + std::to_string(max_player_name_bytes) + " bytes";
+// A text marked with N_() in the player's language.
+std::string translated(std::string_view english) { return _(std::string(english).c_str()); }
 
 // Open file description locks where the system has them: they belong to
 // the open file, so that a thread of the game closing another descriptor of
@@ -85,60 +88,60 @@ constexpr double longest_retry_seconds = 0.016;
 
 std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file,
                     std::string_view cause) {
-    std::string text{lead};
-    text += ": ";
     // A file that is not there although its folder is: a link to a place that is gone.
     if (cause.empty())
-        cause = err == ENOENT && is_link(file) ? "amath.txt is a link to a place that does not exist"
+        cause = err == ENOENT && is_link(file) ? N_("amath.txt is a link to a place that does not exist")
                                                : plain_cause(err);
-    text += cause;
-    text += ". Details: ";
-    text += action;
-    text += ' ';
-    text += file.string();
-    text += " failed: ";
-    text += system_message(err);
-    text += '.';
-    return text;
+    // TRANSLATORS: a message about the player data file; {1} says what could
+    // not be done ("Your score could not be saved"), {2} why ("the disk is
+    // full"), {3} what the game was doing ("opening"), {4} the file's path,
+    // {5} the system's own message, in English.
+    return fill(_("{1}: {2}. Details: {3} {4} failed: {5}."),
+                {translated(lead), translated(cause), translated(action), file.string(), system_message(err)});
 }
 
 std::string refusal(std::string_view lead, std::string_view why) {
-    std::string text{lead};
-    text += ": ";
-    text += why;
-    text += '.';
-    return text;
+    // TRANSLATORS: a message about the player data file; {1} says what could
+    // not be done ("Your score could not be saved"), {2} why.
+    return fill(p_("data file", "{1}: {2}."), {translated(lead), why});
 }
 
 std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file) {
-    std::string text{lead};
     if (S_ISDIR(mode)) {
-        text += ": a folder named amath.txt stands where the file should be. Details: ";
-        text += file.string();
-        text += " is a folder.";
-        return text;
+        // TRANSLATORS: a message about the player data file; {1} says what
+        // could not be done ("Your score could not be saved"), {2} is the
+        // file's path.
+        return fill(_("{1}: a folder named amath.txt stands where the file should be. Details: {2} is a folder."),
+                    {translated(lead), file.string()});
     }
-    std::string_view kind = "neither a file nor a folder";
-    if (S_ISCHR(mode)) kind = "a character device";
-    if (S_ISBLK(mode)) kind = "a block device";
-    if (S_ISFIFO(mode)) kind = "a named pipe";
-    if (S_ISSOCK(mode)) kind = "a socket";
-    text += ": amath.txt is not an ordinary file. Details: ";
-    text += file.string();
-    text += " is ";
-    text += kind;
-    text += '.';
-    return text;
+    // TRANSLATORS: what stands where the player data file should be, after
+    // "is" in "Details: {2} is {3}."
+    const char* kind = _("neither a file nor a folder");
+    if (S_ISCHR(mode)) kind = _("a character device");
+    if (S_ISBLK(mode)) kind = _("a block device");
+    if (S_ISFIFO(mode)) kind = _("a named pipe");
+    if (S_ISSOCK(mode)) kind = _("a socket");
+    // TRANSLATORS: a message about the player data file; {1} says what could
+    // not be done ("Your score could not be saved"), {2} is the file's path,
+    // {3} what it is ("a named pipe").
+    return fill(_("{1}: amath.txt is not an ordinary file. Details: {2} is {3}."),
+                {translated(lead), file.string(), kind});
 }
 
-std::string_view unwritable(const PlayerRecord& r) {
+std::string unwritable(const PlayerRecord& r) {
     const std::string_view name = r.player_name;
-    if (name.find('"') != std::string_view::npos)
-        return "a player name cannot contain a double quote (\")";
-    if (name.find_first_of("\r\n") != std::string_view::npos)
-        return "a player name cannot contain a line break";
-    if (name.size() > static_cast<std::size_t>(max_player_name_bytes)) return name_too_long;
-    if (!is_date(r.game_date)) return "the date is not in the form mm-dd-yyyy";
+    // TRANSLATORS: why a game cannot be saved, after "Your score could not
+    // be saved: ".
+    if (name.find('"') != std::string_view::npos) return _("a player name cannot contain a double quote (\")");
+    if (name.find_first_of("\r\n") != std::string_view::npos) return _("a player name cannot contain a line break");
+    if (name.size() > static_cast<std::size_t>(max_player_name_bytes)) {
+        // TRANSLATORS: why a game cannot be saved, after "Your score could
+        // not be saved: "; {1} is the longest name's number of bytes.
+        return fill(n_("the player name is longer than {1} bytes", "the player name is longer than {1} bytes",
+                       static_cast<unsigned long>(max_player_name_bytes)),
+                    {std::to_string(max_player_name_bytes)});
+    }
+    if (!is_date(r.game_date)) return _("the date is not in the form mm-dd-yyyy");
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include "players/data_file.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -22,29 +23,35 @@ namespace data_file_checks {
 
 namespace fs = std::filesystem;
 
-inline constexpr std::string_view lead_prepare = "The player data file could not be created";
-inline constexpr std::string_view lead_prepare_existing = "The player data file cannot be written to";
-inline constexpr std::string_view lead_names = "The list of players could not be read";
-inline constexpr std::string_view lead_history = "Your earlier settings could not be read";
-inline constexpr std::string_view lead_append = "Your score could not be saved";
-inline constexpr std::string_view lead_scores = "Your earlier scores could not be read";
-inline constexpr std::string_view lead_records = "The player data file could not be read";
+// What could not be done, the first words of a message about the data file.
+// The leads, causes and actions below are English; the messages look them
+// up in the player's language.
+// TRANSLATORS: the first words of a message about the player data file,
+// before ": " and the cause.
+inline constexpr std::string_view lead_prepare = N_("The player data file could not be created");
+inline constexpr std::string_view lead_prepare_existing = N_("The player data file cannot be written to");
+inline constexpr std::string_view lead_names = N_("The list of players could not be read");
+inline constexpr std::string_view lead_history = N_("Your earlier settings could not be read");
+inline constexpr std::string_view lead_append = N_("Your score could not be saved");
+inline constexpr std::string_view lead_scores = N_("Your earlier scores could not be read");
+inline constexpr std::string_view lead_records = N_("The player data file could not be read");
 
 inline fs::path file_in(const fs::path& folder) { return folder / data_file_name; }
 
 // "<lead>: <cause>. Details: <action> <path> failed: <system message>."
-// The cause is said in plain words from the error unless given.
+// The cause is said in plain words from the error unless given. Lead,
+// action and cause are English texts marked with N_().
 std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file,
                     std::string_view cause = {});
 
-// "<lead>: <why>."
+// "<lead>: <why>.", `why` already in the player's language.
 std::string refusal(std::string_view lead, std::string_view why);
 
 // For a file that opened but is no ordinary file: what stands there instead.
 std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file);
 
 // Why the format cannot hold this record, or empty when it can.
-std::string_view unwritable(const PlayerRecord& record);
+std::string unwritable(const PlayerRecord& record);
 
 // Runs `body`, turning anything it throws into a reason.
 template <class Result, class Body>
@@ -53,11 +60,11 @@ Result guarded(std::string_view lead, Body&& body) {
         return body();
     } catch (const std::bad_alloc&) {
         Result r;
-        r.error = refusal(lead, "the computer ran out of memory");
+        r.error = refusal(lead, _("the computer ran out of memory"));
         return r;
     } catch (...) {
         Result r;
-        r.error = refusal(lead, "the system reported an unexpected error");
+        r.error = refusal(lead, _("the system reported an unexpected error"));
         return r;
     }
 }

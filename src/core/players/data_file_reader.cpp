@@ -183,12 +183,12 @@ template <class OnLine>
 std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& on_line) {
     const fs::path file = file_in(folder);
     Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, "opening", file);
+    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, N_("opening"), file);
     struct stat st {};
-    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, "examining", file);
+    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, N_("examining"), file);
     if (!S_ISREG(st.st_mode)) return not_a_file(lead, st.st_mode, file);  // reading a device might never end
     off_t size = 0;
-    if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, "locking", file);
+    if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, N_("locking"), file);
     ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     const auto line = [&](const char* begin, const char* end) {
@@ -206,7 +206,7 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
         const ssize_t got = ::read(in.fd, base + kept, std::min<off_t>(chunk_bytes, left));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return failure(lead, errno, "reading", file);
+            return failure(lead, errno, N_("reading"), file);
         }
         if (got == 0) break;  // the file was cut shorter meanwhile
         left -= got;

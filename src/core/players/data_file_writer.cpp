@@ -87,7 +87,7 @@ int flush(int fd, WriteCalls& calls) {
 
 FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCalls& calls) {
     FileOutcome outcome;
-    if (const std::string_view why = unwritable(record); !why.empty()) {
+    if (const std::string why = unwritable(record); !why.empty()) {
         outcome.error = refusal(lead_append, why);
         return outcome;
     }
@@ -102,13 +102,15 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         fd = ::open(file.c_str(), O_WRONLY | flags, 0666);
     }
     if (fd < 0) {
-        outcome.error = failure(lead_append, errno, "opening", file);
+        // TRANSLATORS: what the game was doing with the player data file, put
+        // before the file's path in "Details: {3} {4} failed".
+        outcome.error = failure(lead_append, errno, N_("opening"), file);
         return outcome;
     }
     Descriptor closer(fd);  // closes on the early returns; the normal path closes and checks
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        outcome.error = failure(lead_append, errno, "examining", file);
+        outcome.error = failure(lead_append, errno, N_("examining"), file);
         return outcome;
     }
     // Written to a device or a pipe, the record would simply be gone.
@@ -119,23 +121,23 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
     // Other instances of the game wait while this one looks at the file's
     // end and writes; the lock goes with the close.
     if (const int err = lock_file(fd, true, calls); err != 0) {
-        outcome.error = failure(lead_append, err, "locking", file);
+        outcome.error = failure(lead_append, err, N_("locking"), file);
         return outcome;
     }
     if (::fstat(fd, &st) != 0) {  // as the last holder of the lock left it
-        outcome.error = failure(lead_append, errno, "examining", file);
+        outcome.error = failure(lead_append, errno, N_("examining"), file);
         return outcome;
     }
     if (read_denied && st.st_size > 0) {
-        outcome.error = failure(lead_append, read_denied, "opening", file,
-                                "amath.txt can be written to but not read, so the end of its last line "
-                                "cannot be checked");
+        outcome.error = failure(lead_append, read_denied, N_("opening"), file,
+                                N_("amath.txt can be written to but not read, so the end of its last line "
+                                   "cannot be checked"));
         return outcome;
     }
     int err = 0;
     std::string text{line_start(fd, st, err)};
     if (err != 0) {
-        outcome.error = failure(lead_append, err, "reading the last byte of", file);
+        outcome.error = failure(lead_append, err, N_("reading the last byte of"), file);
         return outcome;
     }
     text += record_line(record);
@@ -156,14 +158,14 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         }
     }
     if (done < readable) {
-        outcome.error = failure(lead_append, err, "writing to", file);
+        outcome.error = failure(lead_append, err, N_("writing to"), file);
     } else if (const int flush_err = flush(fd, calls); flush_err != 0) {
-        outcome.error = failure(lead_append, flush_err, "flushing", file);
+        outcome.error = failure(lead_append, flush_err, N_("flushing"), file);
     }
     if (!outcome.ok()) take_back(fd, st.st_size, done, calls);
     closer.fd = -1;
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
-        outcome.error = failure(lead_append, errno, "closing", file);
+        outcome.error = failure(lead_append, errno, N_("closing"), file);
     return outcome;
 }
 
@@ -176,7 +178,7 @@ FileOutcome prepare(const fs::path& folder) {
         const int err = errno;
         // A file that is there but cannot be opened was not to be created.
         const bool there = ::stat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-        outcome.error = failure(there ? lead_prepare_existing : lead_prepare, err, "opening", file);
+        outcome.error = failure(there ? lead_prepare_existing : lead_prepare, err, N_("opening"), file);
         return outcome;
     }
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "players/ranks.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -11,13 +12,26 @@ namespace {
 
 std::string summary_of(const ProgressSeries& s, double recent) {
     const std::size_t n = s.points.size();
-    if (n == 0) return "No games of this kind yet.";
+    if (n == 0) return _("No games of this kind yet.");
     const std::string rank = rank_word(ladder(s.kind.time_trial_game)[s.rank]);
     const std::string average = std::to_string(static_cast<long>(std::floor(recent)));
-    if (n == 1) return "1 game on " + s.points[0].date + ", score " + average + ", rank " + rank;
-    return std::to_string(n) + " games from " + s.points.front().date + " to " + s.points.back().date +
-           ", average of the last " + (n >= 10 ? std::string("ten") : std::to_string(n)) + " " + average +
-           ", rank " + rank;
+    // TRANSLATORS: under the chart of My Progress; {1} is the date of the
+    // only game (2026-05-13), {2} its score, {3} the rank's word ("LEARNER").
+    if (n == 1) return fill(_("1 game on {1}, score {2}, rank {3}"), {s.points[0].date, average, rank});
+    const std::string count = std::to_string(n);
+    if (n >= 10)
+        // TRANSLATORS: under the chart of My Progress; {1} is the number of
+        // games (10 or more), {2} and {3} the dates of the first and the last
+        // (2026-05-13), {4} the average of the last ten, {5} the rank's word.
+        return fill(n_("{1} games from {2} to {3}, average of the last ten {4}, rank {5}",
+                       "{1} games from {2} to {3}, average of the last ten {4}, rank {5}", n),
+                    {count, s.points.front().date, s.points.back().date, average, rank});
+    // TRANSLATORS: under the chart of My Progress; {1} is the number of games
+    // (2 to 9), {2} and {3} the dates of the first and the last
+    // (2026-05-13), {4} their average, {5} the rank's word ("LEARNER").
+    return fill(n_("{1} games from {2} to {3}, average of the last {1} {4}, rank {5}",
+                   "{1} games from {2} to {3}, average of the last {1} {4}, rank {5}", n),
+                {count, s.points.front().date, s.points.back().date, average, rank});
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 #include "players/progress_screen.h"
+#include "screens/translation.h"
 
 namespace duo {
 
 ProgressElements::ProgressElements() {
     window.name = "progress_form";
-    window.caption = "My Progress";
+    window.caption = _("My Progress");
     window.width = 900;
     window.height = 560;
     window.back = cyan;
 
     kind_label.name = "kind_label";
-    kind_label.caption = "Kind of game:";
+    // TRANSLATORS: a label about 280 px wide above the list of kinds of game.
+    kind_label.caption = _("Kind of game:");
     kind_label.move(8, 8);
     kind_label.width = 280;
     kind_label.height = 18;
@@ -21,15 +23,17 @@ ProgressElements::ProgressElements() {
     kind_list.move(8, 28);
     kind_list.width = 884;
     kind_list.height = 96;
-    kind_list.description = "Kind of game";
+    kind_list.description = _("Kind of game");
 
     progress_chart.name = "progress_chart";
     progress_chart.move(8, 132);
     progress_chart.width = 884;
     progress_chart.height = 384;
-    progress_chart.points_name = "Score";
-    progress_chart.line_name = "Average of the last ten";
-    progress_chart.value_title = "Score";
+    // TRANSLATORS: the chart's points and the title of its value axis.
+    progress_chart.points_name = _("Score");
+    // TRANSLATORS: the chart's line, in its legend.
+    progress_chart.line_name = _("Average of the last ten");
+    progress_chart.value_title = _("Score");
 
     summary_label.name = "summary_label";
     summary_label.move(8, 526);
@@ -38,19 +42,24 @@ ProgressElements::ProgressElements() {
     summary_label.transparent = true;
 
     close_button.name = "close_button";
-    close_button.caption = "Close";
+    close_button.caption = _("Close");
     close_button.move(817, 522);
     close_button.width = 75;
     close_button.height = 28;
 }
 
-std::string point_tip(const ProgressPoint& p) { return p.date + ": " + std::to_string(p.score); }
+std::string point_tip(const ProgressPoint& p) {
+    // TRANSLATORS: what a point of the chart tells; {1} is the game's date
+    // (2026-05-13), {2} its score.
+    return fill(p_("chart point", "{1}: {2}"), {p.date, std::to_string(p.score)});
+}
 
 ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Requests& requests,
                                PlayerProgress progress, const std::string& error)
     : requests_(requests), progress_(std::move(progress)) {
     ProgressElements& s = screen;
-    if (!settings.player_name.empty()) s.window.caption = "My Progress - " + as_text(settings.player_name);
+    // TRANSLATORS: the window's title; {1} is the player's name.
+    if (!settings.player_name.empty()) s.window.caption = fill(_("My Progress - {1}"), {as_text(settings.player_name)});
     s.window.centre(platform.screen_width(), platform.screen_height());
     // The kind of game now chosen first, then every other kind played.
     const KindOfGame current{settings.game_number, settings.time_trial_game,
@@ -60,7 +69,11 @@ ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Req
     for (const KindCount& k : played)
         if (k.kind == current) current_games = k.games;
     const auto entry = [](const KindOfGame& kind, std::int64_t games) {
-        return kind_caption(kind) + " (" + std::to_string(games) + (games == 1 ? " game)" : " games)");
+        // TRANSLATORS: an entry of the list of kinds of game; {1} is the kind
+        // ("Level 5 - any of six functions; Calculate Value; Ten Problem
+        // Game"), {2} the number of games played.
+        return fill(n_("{1} ({2} game)", "{1} ({2} games)", static_cast<unsigned long>(games)),
+                    {kind_caption(kind), std::to_string(games)});
     };
     if (kind_number(current) >= 0) {
         kinds.push_back(current);
@@ -78,8 +91,8 @@ ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Req
     } else if (!kinds.empty()) {
         show_kind(0);
     } else {
-        s.progress_chart.empty_text = "No games yet.";
-        s.progress_chart.description = s.summary_label.caption = "No games yet.";
+        s.progress_chart.empty_text = _("No games yet.");
+        s.progress_chart.description = s.summary_label.caption = _("No games yet.");
     }
     ++s.close_button.focus;
 }

@@ -1,9 +1,12 @@
 #include "players/progress_texts.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/menu_bar.h"
 #include "players/sign_in.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -27,9 +30,15 @@ struct MenuNames {
     }
 };
 
+// Made again when the player's language has changed since.
 const MenuNames& menu_names() {
-    static const MenuNames names;
-    return names;
+    thread_local std::string language;
+    thread_local std::optional<MenuNames> names;
+    if (!names || language != language_in_use()) {
+        names.emplace();
+        language = language_in_use();
+    }
+    return *names;
 }
 
 bool valid_utf8(std::string_view s) {
@@ -90,7 +99,10 @@ KindOfGame kind_of(int n) {
 std::string kind_caption(const KindOfGame& k) {
     const MenuNames& names = menu_names();
     const int game = is_practice_game(k.game_number) ? k.game_number - 101 : 21 + k.game_number - 202;
-    return names.game[game] + "; " + names.way[k.way_to_play] + "; " + names.option[k.time_trial_game ? 1 : 0];
+    // TRANSLATORS: a kind of game in My Progress and the class overview; {1}
+    // is the game's menu item ("Level 5 - any of six functions"), {2} the
+    // way to play ("Calculate Value"), {3} the option ("Ten Problem Game").
+    return fill(p_("kind of game", "{1}; {2}; {3}"), {names.game[game], names.way[k.way_to_play], names.option[k.time_trial_game ? 1 : 0]});
 }
 
 std::optional<int> day_number(std::string_view d) {

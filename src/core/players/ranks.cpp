@@ -2,30 +2,38 @@
 
 #include <cmath>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 namespace {
 
 constexpr Ladder ten_problem_ladder = {{
-    {0, "   0   NOVICE", "novice"},
-    {800, "  800   LEARNER", "player"},
-    {900, "  900   VETERAN", "veteran"},
-    {1000, "  1000   CALCULATOR", "calculator"},
-    {1100, "  1100   MATH PRO", "math pro"},
-    {1150, "  1150   MATH WHIZ", "math whiz"},
-    {1200, "  1200   MATH GENIUS", "math genius"},
-    {1230, "  1230   NUMERION", "Numerion"},
+    // TRANSLATORS: a step of the rank ladder on the score summary, a label
+    // about 165 px wide: keep the number and the blanks before the word; the
+    // word after them is also said alone ("This game's rank: LEARNER"). The
+    // lower-case name is the rank in the promotion ("Your new rank is
+    // PLAYER."), shown in capitals.
+    {0, N_("   0   NOVICE"), pN_("rank", "novice")},
+    {800, N_("  800   LEARNER"), pN_("rank", "player")},
+    {900, N_("  900   VETERAN"), pN_("rank", "veteran")},
+    {1000, N_("  1000   CALCULATOR"), pN_("rank", "calculator")},
+    {1100, N_("  1100   MATH PRO"), pN_("rank", "math pro")},
+    {1150, N_("  1150   MATH WHIZ"), pN_("rank", "math whiz")},
+    {1200, N_("  1200   MATH GENIUS"), pN_("rank", "math genius")},
+    {1230, N_("  1230   NUMERION"), pN_("rank", "Numerion")},
 }};
 
 constexpr Ladder time_trial_ladder = {{
-    {0, "   0   NOVICE", "novice"},
-    {150, "  150   LEARNER", "player"},
-    {300, "  300   VETERAN", "veteran"},
-    {450, "    450   CALCULATOR", "calculator"},
-    {600, "    600   MATH PRO", "math pro"},
-    {750, "    750   MATH WHIZ", "math whiz"},
-    {1000, "  1000   MATH GENIUS", "math genius"},
-    {1250, "  1250   NUMERION", "Numerion"},
+    // TRANSLATORS: a step of the rank ladder of Time Trial Games, as above.
+    {0, N_("   0   NOVICE"), pN_("rank", "novice")},
+    {150, N_("  150   LEARNER"), pN_("rank", "player")},
+    {300, N_("  300   VETERAN"), pN_("rank", "veteran")},
+    {450, N_("    450   CALCULATOR"), pN_("rank", "calculator")},
+    {600, N_("    600   MATH PRO"), pN_("rank", "math pro")},
+    {750, N_("    750   MATH WHIZ"), pN_("rank", "math whiz")},
+    {1000, N_("  1000   MATH GENIUS"), pN_("rank", "math genius")},
+    {1250, N_("  1250   NUMERION"), pN_("rank", "Numerion")},
 }};
 
 }  // namespace
@@ -75,14 +83,23 @@ bool promoted(const Averages& a, const Ladder& steps) {
 }
 
 std::string rank_word(const LadderStep& step) {
-    const std::string caption = step.caption;
+    const std::string caption = _(step.caption);
     const std::size_t word = caption.find_first_not_of(" 0123456789");
     return word == std::string::npos ? caption : caption.substr(word);
 }
 
 std::string capitals(std::string text) {
-    for (char& c : text)
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char& c = text[i];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        // The accented small letters of a translated name (UTF-8 C3 A0..BE,
+        // not the division sign C3 B7) have their capitals 0x20 below.
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (static_cast<unsigned char>(c) == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            text[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
     return text;
 }
 

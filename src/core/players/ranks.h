@@ -41,10 +41,11 @@ long round_half_even(long numerator, long denominator);
 // The recent average climbed into a higher rank than the earlier one.
 bool promoted(const Averages& a, const Ladder& ladder);
 
-// The rank's word as its step shows it: "  800   LEARNER" -> "LEARNER".
+// The rank's word as its step shows it in the player's language:
+// "  800   LEARNER" -> "LEARNER".
 std::string rank_word(const LadderStep& step);
 
-// "math pro" -> "MATH PRO".
+// "math pro" -> "MATH PRO"; accented letters of a translation too.
 std::string capitals(std::string text);
 
 }  // namespace duo

@@ -7,6 +7,7 @@
 
 #include "engine/sounds.h"
 #include "players/player_names.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -95,8 +96,8 @@ void SignIn::ok_button_click() {
 
 void SignIn::refuse(const char* title, const char* text) {
     MessageBox box;
-    box.title = title;
-    box.text = text;
+    box.title = _(title);
+    box.text = _(text);
     box.icon = Icon::exclamation;
     platform.message_box(box);
     screen.ok_button.enabled = false;
@@ -150,15 +151,17 @@ void SignIn::sign_in_known_player() {
         [history, folder = platform.working_dir(), name = settings.player_name] {
             *history = read_player_history(folder, name, is_restorable);
         },
-        [this, history] { restore(*history); }, reading_history_note);
+        [this, history] { restore(*history); }, _(reading_history_note));
 }
 
 void SignIn::restore(const PlayerHistory& history) {
     waiting_ = false;
     if (!history.ok()) {
         MessageBox box;
-        box.title = "Player data file";
-        box.text = history.error + "\n\nYou start with the first game.";
+        box.title = _("Player data file");
+        // TRANSLATORS: in a message box; {1} says why the player's earlier
+        // games could not be read.
+        box.text = fill(_("{1}\n\nYou start with the first game."), {history.error});
         box.icon = Icon::exclamation;
         platform.message_box(box);
     } else if (history.last) {

@@ -9,6 +9,7 @@
 #include "screens/platform.h"
 #include "screens/requests.h"
 #include "screens/screen.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -59,22 +60,24 @@ private:
 };
 
 // What a known player waits for after choosing a name.
-inline constexpr const char* reading_history_note = "Reading your earlier games\u2026";
+// TRANSLATORS: shown while the player's earlier games are read.
+inline constexpr const char* reading_history_note = N_("Reading your earlier games\u2026");
 
 // Whether a record's values can be a game the menus can reach: a practice
 // function or an Algebra Game level, a way to play that the game offers,
 // and a hint delay of the menu's. Sign-in restores no other record.
 bool is_restorable(const PlayerRecord& record);
 
-// The messages of sign-in.
-inline constexpr const char* empty_name_title = "Name";
-inline constexpr const char* empty_name_text = "You must enter your name to play!";
-inline constexpr const char* name_taken_title = "Name Error";
+// The messages of sign-in, looked up with _() when shown.
+// TRANSLATORS: the title of sign-in's message boxes about the name typed.
+inline constexpr const char* empty_name_title = N_("Name");
+inline constexpr const char* empty_name_text = N_("You must enter your name to play!");
+inline constexpr const char* name_taken_title = N_("Name Error");
 inline constexpr const char* name_taken_text =
-    "Sorry, your first name is already being used by another player.  Please enter your first and last name.";
+    N_("Sorry, your first name is already being used by another player.  Please enter your first and last name.");
 inline constexpr const char* name_unfit_text =
-    "Sorry, a name cannot contain a double quote (\") or a line break.  Please enter your name without them.";
+    N_("Sorry, a name cannot contain a double quote (\") or a line break.  Please enter your name without them.");
 inline constexpr const char* name_too_long_text =
-    "Sorry, that name is too long.  Please enter a shorter name.";
+    N_("Sorry, that name is too long.  Please enter a shorter name.");
 
 }  // namespace duo

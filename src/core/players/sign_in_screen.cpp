@@ -1,6 +1,7 @@
 #include "players/sign_in_screen.h"
 
 #include "engine/menu_bar.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -30,7 +31,8 @@ Label text(const char* name, int index, std::string caption, int left, int top, 
 
 SignInScreen::SignInScreen() {
     window.name = "name_form";
-    window.caption = "Algebra - Duomara";
+    // TRANSLATORS: the game's name, as the sign-in window's title.
+    window.caption = _("Algebra - Duomara");
     window.width = 632;
     window.height = 430;
     window.back = cyan;
@@ -46,7 +48,7 @@ SignInScreen::SignInScreen() {
 
     for (int i : {1, 0}) {
         Label& l = Label1[i];
-        l = text("Label1", i, i == 1 ? "Welcome to Algebra - Duomara" : "Please Sign In", 136, i == 1 ? 30 : 70,
+        l = text("Label1", i, i == 1 ? _("Welcome to Algebra - Duomara") : _("Please Sign In"), 136, i == 1 ? 30 : 70,
                  472, 32);
         l.fore = dark_blue;
         l.font.size = 18;
@@ -54,7 +56,8 @@ SignInScreen::SignInScreen() {
         l.font.italic = true;
     }
 
-    Label2 = text("Label2", -1, "First time players, please type your name.  When you're done, click OK.", 40, 140,
+    // TRANSLATORS: one line about 560 px wide; "OK" is the button beside it.
+    Label2 = text("Label2", -1, _("First time players, please type your name.  When you're done, click OK."), 40, 140,
                   560, 24);
     Label2.font = times_12();
 
@@ -67,13 +70,14 @@ SignInScreen::SignInScreen() {
     player_name_textbox.description = Label2.caption;
 
     ok_button.name = "ok_button";
-    ok_button.caption = "OK";
+    // TRANSLATORS: the sign-in's button that takes the name typed.
+    ok_button.caption = _("OK");
     ok_button.move(480, 169);
     ok_button.width = 96;
     ok_button.height = 30;
     ok_button.enabled = false;
 
-    Label3 = text("Label3", -1, "Otherwise, please select your name from the list.", 40, 222, 560, 24);
+    Label3 = text("Label3", -1, _("Otherwise, please select your name from the list."), 40, 222, 560, 24);
     Label3.font = times_12();
 
     player_name_list.name = "player_name_list";
@@ -83,7 +87,7 @@ SignInScreen::SignInScreen() {
     player_name_list.height = 160;
     player_name_list.description = Label3.caption;
 
-    player_search_label = text("player_search_label", -1, "Find your name:", 480, 252, 136, 22);
+    player_search_label = text("player_search_label", -1, _("Find your name:"), 480, 252, 136, 22);
     player_search_label.font = times_12();
 
     player_search_textbox.name = "player_search_textbox";
@@ -91,10 +95,10 @@ SignInScreen::SignInScreen() {
     player_search_textbox.move(480, 276);
     player_search_textbox.width = 136;
     player_search_textbox.height = 28;
-    player_search_textbox.description = "Find your name in the list";
+    player_search_textbox.description = _("Find your name in the list");
 
     exit_command.name = "exit_command";
-    exit_command.caption = "Exit";
+    exit_command.caption = _("Exit");
     exit_command.move(480, 382);
     exit_command.width = 96;
     exit_command.height = 30;

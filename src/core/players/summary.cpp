@@ -10,6 +10,7 @@
 #include "engine/sounds.h"
 #include "players/course.h"
 #include "players/data_file.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -86,7 +87,7 @@ void Summary::load(Scores scores, bool game_on_file) {
     // 7.
     const Ladder& steps = ladder(settings.time_trial_game);
     if (settings.time_trial_game)
-        for (int i = 0; i < 16; ++i) set_caption(s.rank_name_label[i], s.rank_name_background[i], steps[i % 8].caption);
+        for (int i = 0; i < 16; ++i) set_caption(s.rank_name_label[i], s.rank_name_background[i], _(steps[i % 8].caption));
     // 8.
     for (int i = 0; i < 16; ++i)
         s.rank_name_background[i].move(s.rank_name_label[i].left + 1, s.rank_name_label[i].top + 1);
@@ -98,20 +99,33 @@ void Summary::load(Scores scores, bool game_on_file) {
     v.recent_average = averaged.recent;
     v.earlier_average = averaged.earlier;
     // 11.
-    std::string highest = "Your Highest Scores:  ";
+    std::string highest;
     for (const std::int16_t score : v.top_scores) highest += " " + plain(score) + "   ";
-    s.high_scores_label.caption = highest;
+    // TRANSLATORS: the status line of the score summary, about 620 px wide;
+    // {1} is the list of the player's ten highest scores with their blanks.
+    s.high_scores_label.caption = fill(_("Your Highest Scores:  {1}"), {highest});
     // 12.
-    set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? "Time Trial Game" : "Ten Problem Game");
+    set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? _("Time Trial Game") : _("Ten Problem Game"));
     set_caption(s.level_number_label, s.level_number_black,
-                " LEVEL" + space_signed(level_number(settings.game_number)));
+                // TRANSLATORS: under the rank ladder, a label about 180 px wide;
+                // {1} is the level's number with a blank in front of it (" 5").
+                fill(_(" LEVEL{1}"), {space_signed(level_number(settings.game_number))}));
     // 13.
     place_number(s.player_score, s.player_score_black, settings.game_score);
     place_number(s.player_highest_score, s.player_highest_score_black, v.highest_score);
     // 14.
     const long m = std::min<std::int64_t>(v.matching_games, 10);
-    set_caption(s.your_last_10_game_label, s.your_last_10_game_black, "YOUR LAST " + space_signed(m) + " GAME");
-    set_caption(s.rank_for_10_label, s.rank_for_10_black, "For Your Last " + space_signed(m) + " Games");
+    const auto count = static_cast<unsigned long>(m);
+    set_caption(s.your_last_10_game_label, s.your_last_10_game_black,
+                // TRANSLATORS: the first line of a box about 210 px wide, above
+                // "AVERAGE"; {1} is the number of games averaged (at most 10)
+                // with a blank in front.
+                fill(n_("YOUR LAST {1} GAME", "YOUR LAST {1} GAME", count), {space_signed(m)}));
+    set_caption(s.rank_for_10_label, s.rank_for_10_black,
+                // TRANSLATORS: above the second rank ladder, a label about 180 px
+                // wide; {1} is the number of games averaged (at most 10) with a
+                // blank in front.
+                fill(n_("For Your Last {1} Games", "For Your Last {1} Games", count), {space_signed(m)}));
     // 15.
     if (v.matching_games == 1) {
         s.last_panel.visible = false;
@@ -126,9 +140,13 @@ void Summary::load(Scores scores, bool game_on_file) {
     v.new_rank_name = steps[v.average_rank].name;
     // The ladders show the ranks by the step that blinks; a screen reader
     // says them in words.
-    s.middle_panel.description = "This game's rank: " + rank_word(steps[v.this_game_rank]);
-    s.last_panel.description =
-        "Rank for your last " + std::to_string(m) + " games: " + rank_word(steps[v.average_rank]);
+    // TRANSLATORS: read aloud by a screen reader; {1} is the rank's word
+    // ("LEARNER").
+    s.middle_panel.description = fill(_("This game's rank: {1}"), {rank_word(steps[v.this_game_rank])});
+    // TRANSLATORS: read aloud by a screen reader; {1} is the number of games
+    // averaged (at most 10), {2} the rank's word ("LEARNER").
+    s.last_panel.description = fill(n_("Rank for your last {1} games: {2}", "Rank for your last {1} games: {2}", count),
+                                    {std::to_string(m), rank_word(steps[v.average_rank])});
     v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
     // 17., 18. The promotion screen stays up while the ladders run beneath
     // it; its time is watched on the ticks, and then it goes.
@@ -163,9 +181,12 @@ void Summary::take_scores(Scores read, bool game_on_file) {
 void Summary::show_promotion() {
     SummaryScreen& s = screen;
     // 1., 2.
-    s.congratulations_label.caption = "Congratulations, " + settings.player_first_name + "!!!!";
-    s.old_rank_label.caption = "Your old rank was " + capitals(values.old_rank_name) + ".";
-    s.new_rank_label.caption = "Your new rank is " + capitals(values.new_rank_name) + ".";
+    // TRANSLATORS: on the promotion screen; {1} is the player's first name.
+    s.congratulations_label.caption = fill(_("Congratulations, {1}!!!!"), {settings.player_first_name});
+    // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    s.old_rank_label.caption = fill(_("Your old rank was {1}."), {capitals(p_("rank", values.old_rank_name.c_str()))});
+    // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    s.new_rank_label.caption = fill(_("Your new rank is {1}."), {capitals(p_("rank", values.new_rank_name.c_str()))});
     // 3.
     s.Promotion_screen_container.visible = true;
     play_promotion_sound(settings, platform);
@@ -208,7 +229,7 @@ void Summary::advance_level_click() {
     const CoursePosition next = next_in_course(here);
     // 3.
     MessageBox box;
-    box.title = advance_title;
+    box.title = _(advance_title);
     box.text = advance_message(here, next);
     box.icon = Icon::information;
     box.buttons = Buttons::ok_cancel;

@@ -1,7 +1,9 @@
 #include "players/summary_screen.h"
 
 #include "engine/menu_bar.h"
+#include "players/course.h"
 #include "players/ranks.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -74,7 +76,7 @@ SummaryScreen::SummaryScreen() {
 
     // Left column.
     first_panel_container = panel("first_panel_container", "summary_panel", "", 5, 5, 250, 320);
-    score_summary_header = label("score_summary_header", "SCORE SUMMARY", red, 20.25, "first_panel_container", 0, 8,
+    score_summary_header = label("score_summary_header", _("SCORE SUMMARY"), red, 20.25, "first_panel_container", 0, 8,
                                  250, 34, Align::center);
     score_summary_black = shadow_of(score_summary_header, "score_summary_black");
 
@@ -86,25 +88,27 @@ SummaryScreen::SummaryScreen() {
         const char *line1_name, *line1_black_name, *line1_caption, *line2_name, *line2_black_name, *line2_caption,
             *number_name, *number_black_name;
     };
+    // TRANSLATORS: the two lines of a yellow box on the score summary, each
+    // about 210 px wide; the box's number stands right of the second line.
     const Box boxes[] = {
         {&this_game_container, "this_game_container", 48, &this_label, &this_black_label, &game_label,
-         &game_label_black, &player_score, &player_score_black, "this_label", "this_black_label", "THIS",
-         "game_label", "game_label_black", "GAME", "player_score", "player_score_black"},
+         &game_label_black, &player_score, &player_score_black, "this_label", "this_black_label", N_("THIS"),
+         "game_label", "game_label_black", N_("GAME"), "player_score", "player_score_black"},
         {&your_highest_score_container, "your_highest_score_container", 136, &your_highest_label,
          &your_highest_black, &score_label, &score_black, &player_highest_score, &player_highest_score_black,
-         "your_highest_label", "your_highest_black", "YOUR HIGHEST", "score_label", "score_black", "SCORE",
+         "your_highest_label", "your_highest_black", N_("YOUR HIGHEST"), "score_label", "score_black", N_("SCORE"),
          "player_highest_score", "player_highest_score_black"},
         {&your_last_10_game_container, "your_last_10_game_container", 224, &your_last_10_game_label,
          &your_last_10_game_black, &average_label, &average_black, &player_average_score,
-         &player_average_score_black, "your_last_10_game_label", "your_last_10_game_black", "YOUR LAST  10 GAME",
-         "average_label", "average_black", "AVERAGE", "player_average_score", "player_average_score_black"},
+         &player_average_score_black, "your_last_10_game_label", "your_last_10_game_black", N_("YOUR LAST  10 GAME"),
+         "average_label", "average_black", N_("AVERAGE"), "player_average_score", "player_average_score_black"},
     };
     for (const Box& b : boxes) {
         *b.box = panel(b.name, "score_box", "first_panel_container", box_left, b.top, box_width, box_height);
         b.box->back = yellow;
         b.box->filled = true;
-        *b.line1 = label(b.line1_name, b.line1_caption, magenta, 12, b.name, 8, first_line, 210, 24);
-        *b.line2 = label(b.line2_name, b.line2_caption, magenta, 12, b.name, 8, second_line, 108, 24);
+        *b.line1 = label(b.line1_name, _(b.line1_caption), magenta, 12, b.name, 8, first_line, 210, 24);
+        *b.line2 = label(b.line2_name, _(b.line2_caption), magenta, 12, b.name, 8, second_line, 108, 24);
         *b.number = label(b.number_name, "", red, 13.5, b.name, number_left, second_line - 1, 100, 26);
         *b.line1_black = shadow_of(*b.line1, b.line1_black_name);
         *b.line2_black = shadow_of(*b.line2, b.line2_black_name);
@@ -116,37 +120,39 @@ SummaryScreen::SummaryScreen() {
     last_panel = panel("last_panel", "summary_panel", "", 446, 5, 181, 320);
     for (int i = 0; i < 2; ++i) {
         const char* parent = i == 0 ? "middle_panel" : "last_panel";
-        rank_label[i] = label("rank_label", "RANK", yellow, 18, parent, 0, 8, 181, 30, Align::center);
+        rank_label[i] = label("rank_label", _("RANK"), yellow, 18, parent, 0, 8, 181, 30, Align::center);
         rank_label[i].index = i;
         rank_background_label[i] = shadow_of(rank_label[i], "rank_background_label");
     }
-    rank_permanance = label("rank_permanance", "This Game", white, 10.5, "middle_panel", 0, 42, 181, 20, Align::center);
+    rank_permanance = label("rank_permanance", _("This Game"), white, 10.5, "middle_panel", 0, 42, 181, 20, Align::center);
     rank_permanance_black = shadow_of(rank_permanance, "rank_permanance_black");
-    level_label = label("level_label", "Ten Problem Game", cyan, 9.75, "middle_panel", 0, 64, 181, 18, Align::center);
+    level_label = label("level_label", _("Ten Problem Game"), cyan, 9.75, "middle_panel", 0, 64, 181, 18, Align::center);
     level_label_black = shadow_of(level_label, "level_label_black");
-    level_number_label = label("level_number_label", " LEVEL", cyan, 9.75, "middle_panel", 0, 82, 181, 18,
+    level_number_label = label("level_number_label", _(" LEVEL"), cyan, 9.75, "middle_panel", 0, 82, 181, 18,
                                Align::center);
     level_number_black = shadow_of(level_number_label, "level_number_black");
-    rank_for_10_label = label("rank_for_10_label", "For Your Last  10 Games", white, 10.5, "last_panel", 0, 42, 181,
+    rank_for_10_label = label("rank_for_10_label", _("For Your Last  10 Games"), white, 10.5, "last_panel", 0, 42, 181,
                               20, Align::center);
     rank_for_10_black = shadow_of(rank_for_10_label, "rank_for_10_black");
     const Ladder& steps = ladder(false);
     for (int i = 0; i < 16; ++i) {
         Label& step = rank_name_label[i];
-        step = label("rank_name_label", steps[i % 8].caption, magenta, 11.25, i < 8 ? "middle_panel" : "last_panel",
+        step = label("rank_name_label", _(steps[i % 8].caption), magenta, 11.25, i < 8 ? "middle_panel" : "last_panel",
                      10, 108 + 26 * (i % 8), 165, 22);
         step.index = i;
         rank_name_background[i] = shadow_of(step, "rank_name_background");
     }
 
-    PLAY_AGAIN_COMMAND = button("PLAY_AGAIN_COMMAND", "Play the same game again", 5, 334, 250);
-    advance_level_command = button("advance_level_command", "Advance to the next recommended game", 260, 334, 367);
-    Label1 = label("Label1", "To play again at a different level, use the menu at the top.", white, 9.75, "", 5, 366,
+    PLAY_AGAIN_COMMAND = button("PLAY_AGAIN_COMMAND", _("Play the same game again"), 5, 334, 250);
+    advance_level_command = button("advance_level_command", _(advance_title), 260, 334, 367);
+    // TRANSLATORS: one line about 620 px wide under the score summary's buttons.
+    Label1 = label("Label1", _("To play again at a different level, use the menu at the top."), white, 9.75, "", 5, 366,
                    622, 16, Align::center);
     status_bar_image = panel("status_bar_image", "status_strip", "", 0, 382, 632, 21);
-    high_scores_label = label("high_scores_label", "Your Highest Scores:", black, 9.75, "", 6, 384, 620, 17);
+    high_scores_label = label("high_scores_label", _("Your Highest Scores:"), black, 9.75, "", 6, 384, 620, 17);
     // Beside the line under the two big buttons, clear of its centred text.
-    my_progress_button = button("my_progress_button", "My Progress", 531, 363, 96);
+    // TRANSLATORS: a small button about 96 px wide, and the title of its window.
+    my_progress_button = button("my_progress_button", _("My Progress"), 531, 363, 96);
     my_progress_button.height = 19;
     my_progress_button.font.size = 8.25;
 
@@ -157,11 +163,11 @@ SummaryScreen::SummaryScreen() {
     Promotion_screen_container.visible = false;
     const char* promo = "Promotion_screen_container";
     congratulations_label = label("congratulations_label", "", yellow, 18, promo, 0, 78, 634, 34, Align::center);
-    promotion_label = label("promotion_label", "You've been promoted...", yellow, 18, promo, 0, 128, 634, 34,
+    promotion_label = label("promotion_label", _("You've been promoted..."), yellow, 18, promo, 0, 128, 634, 34,
                             Align::center);
     old_rank_label = label("old_rank_label", "", yellow, 18, promo, 0, 190, 634, 34, Align::center);
     new_rank_label = label("new_rank_label", "", yellow, 18, promo, 0, 234, 634, 34, Align::center);
-    good_work_label = label("good_work_label", "Keep up the good work!!!", yellow, 18, promo, 0, 300, 634, 34,
+    good_work_label = label("good_work_label", _("Keep up the good work!!!"), yellow, 18, promo, 0, 300, 634, 34,
                             Align::center);
     for (int i = 0; i < 2; ++i) {
         promotion_picture[i] = panel("promotion_picture", "promotion_star", promo, i == 0 ? 24 : 530, 176, 80, 80);

@@ -6,6 +6,8 @@
 #include <map>
 #include <variant>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 namespace {
@@ -47,8 +49,11 @@ constexpr std::array<PictureLook, 9> pictures = {{
     {"summary_panel", Rgb{20, 35, 122}, "", std::nullopt, 0},
     {"score_box", Rgb{250, 243, 45}, "", std::nullopt, 0},
     {"chalk_board", Rgb{29, 34, 32}, "", std::nullopt, 0},
-    {"correct", Rgb{31, 174, 44}, "Correct!", Rgb{255, 228, 92}, 0},
-    {"incorrect", Rgb{229, 72, 77}, "Incorrect", white, 0},
+    // TRANSLATORS: the banner of a right answer as the high-contrast look
+    // draws it, on a picture about 150 px wide.
+    {"correct", Rgb{31, 174, 44}, N_("Correct!"), Rgb{255, 228, 92}, 0},
+    // TRANSLATORS: the banner of a wrong answer in the high-contrast look.
+    {"incorrect", Rgb{229, 72, 77}, N_("Incorrect"), white, 0},
     {"red_x", std::nullopt, "", Rgb{200, 16, 26}, 5},
     // The frame that marks the question's column is drawn thicker than the
     // others, so that its colour is not the only sign.

@@ -44,7 +44,7 @@ Rgb mark_colour(Look look, Rgb designed);
 struct PictureLook {
     std::string_view image;
     std::optional<Rgb> ground;
-    std::string_view words;  // drawn in `ink` on `ground`
+    std::string_view words;  // drawn in `ink` on `ground`, in English: look it up with _()
     std::optional<Rgb> ink;
     int ink_width = 0;  // the width of its lines at the picture's designed size
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/translation.h"
+
 namespace duo {
 
 enum class Icon { none, question, exclamation, information };
@@ -54,7 +56,7 @@ struct Platform {
     virtual std::filesystem::path choose_save_file(const SaveQuestion&) { return {}; }
     // Prints the table into a PDF file; returns why it failed, or empty.
     virtual std::string write_table_pdf(const std::filesystem::path&, const TableDocument&) {
-        return "This computer cannot print.";
+        return _("This computer cannot print.");
     }
     // Work that waits on the outside: the data file. `work` runs away from
     // the window's thread, one piece at a time in the order posted, and

@@ -16,14 +16,16 @@
 #include "players/summary.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
+#include "screens/translation.h"
 
 namespace duo {
 
 namespace {
 
-constexpr const char* saving_note = "Saving your score\u2026";
-constexpr const char* reading_scores_note = "Reading your scores\u2026";
-constexpr const char* reading_language_note = "Reading the texts of the language\u2026";
+// What the window says while the data file is at work; looked up with _().
+constexpr const char* saving_note = N_("Saving your score\u2026");
+constexpr const char* reading_scores_note = N_("Reading your scores\u2026");
+constexpr const char* reading_language_note = N_("Reading the texts of the language\u2026");
 
 }  // namespace
 
@@ -33,7 +35,7 @@ App::App(Platform& platform, ScreenId first) : platform_(platform) {
         FileJob job = start_up(settings, platform_, [this] {
             if (SignIn* s = sign_in()) s->names_read();
         });
-        post(std::move(job.work), std::move(job.done), reading_players_note, std::nullopt);
+        post(std::move(job.work), std::move(job.done), _(reading_players_note), std::nullopt);
     }
     if (first == ScreenId::summary) next_main_ = first;
     else load_main(first);
@@ -152,12 +154,12 @@ void App::store_game() {
              game_stored_ = saved->ok();
              if (saved->ok()) return;
              MessageBox box;
-             box.title = "Score not saved";
+             box.title = _("Score not saved");
              box.text = saved->error;
              box.icon = Icon::exclamation;
              platform_.message_box(box);
          },
-         saving_note, std::nullopt);
+         _(saving_note), std::nullopt);
 }
 
 void App::read_scores_for_summary() {
@@ -177,7 +179,7 @@ void App::read_scores_for_summary() {
              main_id_ = ScreenId::summary;
              load(Slot::main, std::make_unique<Summary>(settings, platform_, *this, std::move(*scores), game_stored_));
          },
-         reading_scores_note, std::nullopt);
+         _(reading_scores_note), std::nullopt);
 }
 
 void App::file_work(std::function<void()> work, std::function<void()> done, std::string note) {
@@ -252,7 +254,7 @@ void App::load_extra(ExtraWindow window) {
                  load(slot, std::make_unique<ClassOverviewScreen>(platform_, *this, std::move(read->rows), read->error));
              if (was_open) ++slots_[index(slot)].raises;
          },
-         reading_players_note, std::nullopt);
+         _(reading_players_note), std::nullopt);
 }
 
 void App::end_program() { finished_ = true; }
@@ -268,7 +270,7 @@ void App::change_language(std::string code) {
              platform_.language_changed();
              if (main_id_ == ScreenId::board || main_id_ == ScreenId::summary) reload_board();
          },
-         reading_language_note, std::nullopt);
+         _(reading_language_note), std::nullopt);
 }
 
 void App::run_requests() {

@@ -27,22 +27,24 @@ Start usage_error(const std::string& what) {
     return ending(2, std::string(program_name) + ": " + what + "\n\n" + help_text());
 }
 
-const char* nonempty(const Environment& env, const char* name) {
+const char* nonempty(const VariableLookup& env, const char* name) {
     const char* value = env(name);
     return value && *value ? value : nullptr;
 }
 
 // $XDG_DATA_HOME/<id>, or ~/.local/share/<id> when XDG_DATA_HOME is unset,
 // empty or relative (a relative one is to be ignored).
-Start user_data_dir(const Environment& env) {
+Start user_data_dir(const VariableLookup& env) {
     std::filesystem::path base;
     if (const char* xdg = nonempty(env, "XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
         base = xdg;
     else if (const char* home = nonempty(env, "HOME"); home && std::filesystem::path(home).is_absolute())
         base = std::filesystem::path(home) / ".local" / "share";
     else
-        return ending(1, std::string(program_name) +
-                             ": cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set\n");
+        return ending(1, std::string(program_name) + ": " +
+                             // TRANSLATORS: an error on the command line; XDG_DATA_HOME and HOME
+                             // are names of environment variables.
+                             _("cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set") + "\n");
     Start s;
     s.data_dir = base / application_id;
     return s;
@@ -51,31 +53,39 @@ Start user_data_dir(const Environment& env) {
 }  // namespace
 
 std::string help_text() {
-    const std::string id = application_id;
-    return "Usage: " + std::string(program_name) + " [OPTION]\n"
-           "  or:  " + std::string(program_name) + " --report [--data-dir DIR | --user-data]\n"
-           "Algebra - Duomara, a game of functions of two variables: find the rule\n"
-           "z = f(x, y) behind a table of numbers.\n"
-           "\n"
-           "  --data-dir DIR  keep the data file amath.txt and any own sound files\n"
-           "                  in DIR, made when missing; without this option they\n"
-           "                  are kept in the folder the game is started from\n"
-           "  --user-data     keep them in the per-user data folder,\n"
-           "                  $XDG_DATA_HOME/" + id + ",\n"
-           "                  or ~/.local/share/" + id + "\n"
-           "                  when XDG_DATA_HOME is not set; the desktop menu\n"
-           "                  starts the game this way\n"
-           "  --report        write the class overview of the data file as CSV to\n"
-           "                  standard output and exit, without a window: a row\n"
-           "                  for each player with the games, the first and last\n"
-           "                  days played, the highest score, the last game, the\n"
-           "                  average of its last 10, the rank and the next\n"
-           "                  recommended game\n"
-           "  -h, --help      print this help and exit\n"
-           "  --version       print the version and exit\n";
+    // TRANSLATORS: the text of --help, lines of at most 80 characters. {1} is
+    // the program's name (algebra-duomara), {2} its folder's name in the
+    // per-user data folder. The option names (--data-dir, --user-data,
+    // --report, --lang, -h, --help, --version), OPTION, DIR, CODE, amath.txt,
+    // $XDG_DATA_HOME, XDG_DATA_HOME, ~/.local/share, CSV and
+    // z = f(x, y) stay as they are.
+    return fill(_("Usage: {1} [OPTION]\n"
+                  "  or:  {1} --report [--data-dir DIR | --user-data]\n"
+                  "Algebra - Duomara, a game of functions of two variables: find the rule\n"
+                  "z = f(x, y) behind a table of numbers.\n"
+                  "\n"
+                  "  --data-dir DIR  keep the data file amath.txt and any own sound files\n"
+                  "                  in DIR, made when missing; without this option they\n"
+                  "                  are kept in the folder the game is started from\n"
+                  "  --user-data     keep them in the per-user data folder,\n"
+                  "                  $XDG_DATA_HOME/{2},\n"
+                  "                  or ~/.local/share/{2}\n"
+                  "                  when XDG_DATA_HOME is not set; the desktop menu\n"
+                  "                  starts the game this way\n"
+                  "  --report        write the class overview of the data file as CSV to\n"
+                  "                  standard output and exit, without a window: a row\n"
+                  "                  for each player with the games, the first and last\n"
+                  "                  days played, the highest score, the last game, the\n"
+                  "                  average of its last 10, the rank and the next\n"
+                  "                  recommended game\n"
+                  "  --lang CODE     speak the language CODE (de, es, ...) instead of the\n"
+                  "                  desktop's\n"
+                  "  -h, --help      print this help and exit\n"
+                  "  --version       print the version and exit\n"),
+                {program_name, application_id});
 }
 
-Start read_command_line(const std::vector<std::string>& args, const Environment& env,
+Start read_command_line(const std::vector<std::string>& args, const VariableLookup& env,
                         const std::filesystem::path& current_dir) {
     Start start;
     start.data_dir = current_dir;
@@ -83,27 +93,33 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") return ending(0, help_text());
-        if (arg == "--version") return ending(0, "Algebra - Duomara " + std::string(program_version) + "\n");
+        // TRANSLATORS: the answer to --version; {1} is the version's number.
+        if (arg == "--version") return ending(0, fill(_("Algebra - Duomara {1}"), {program_version}) + "\n");
 
         if (arg == "--report") {
             start.report = true;
             continue;
         }
         if (arg == "--lang" || arg.starts_with("--lang=")) {
-            if (arg == "--lang" && i + 1 == args.size()) return usage_error("option '--lang' needs a language code");
+            // TRANSLATORS: an error on the command line; the option name stays as it is.
+            if (arg == "--lang" && i + 1 == args.size()) return usage_error(_("option '--lang' needs a language code"));
             const std::string code = arg == "--lang" ? args[++i] : arg.substr(std::string_view("--lang=").size());
             if (code != "en" && language_codes(code).empty())
-                return usage_error("'" + code + "' is not a language code such as de or es_MX");
+                // TRANSLATORS: an error on the command line; {1} is what was given after --lang.
+                return usage_error(fill(_("'{1}' is not a language code such as de or es_MX"), {code}));
             start.language = code;
             continue;
         }
         const bool user_data = arg == "--user-data";
         const bool data_dir = arg == "--data-dir" || arg.starts_with("--data-dir=");
         if (!user_data && !data_dir) {
-            return usage_error(arg.starts_with("-") ? "unknown option '" + arg + "'"
-                                                    : "unexpected argument '" + arg + "'");
+            // TRANSLATORS: an error on the command line; {1} is what was given.
+            return usage_error(arg.starts_with("-") ? fill(_("unknown option '{1}'"), {arg})
+                                                    // TRANSLATORS: an error on the command line; {1} is what was given.
+                                                    : fill(_("unexpected argument '{1}'"), {arg}));
         }
-        if (folder_chosen) return usage_error("give only one of --data-dir and --user-data");
+        // TRANSLATORS: an error on the command line; the option names stay as they are.
+        if (folder_chosen) return usage_error(_("give only one of --data-dir and --user-data"));
         folder_chosen = true;
 
         if (user_data) {
@@ -117,12 +133,13 @@ Start read_command_line(const std::vector<std::string>& args, const Environment&
         }
         std::string dir;
         if (arg == "--data-dir") {
-            if (i + 1 == args.size()) return usage_error("option '--data-dir' needs a folder");
+            // TRANSLATORS: an error on the command line; the option name stays as it is.
+            if (i + 1 == args.size()) return usage_error(_("option '--data-dir' needs a folder"));
             dir = args[++i];
         } else {
             dir = arg.substr(std::string_view("--data-dir=").size());
         }
-        if (dir.empty()) return usage_error("option '--data-dir' needs a folder");
+        if (dir.empty()) return usage_error(_("option '--data-dir' needs a folder"));
         start.data_dir = current_dir / dir;  // an absolute DIR stays as it is
     }
     return start;
@@ -134,8 +151,11 @@ Start make_data_dir(Start start) {
     std::filesystem::create_directories(start.data_dir, error);
     if (!error && std::filesystem::is_directory(start.data_dir, error)) return start;
     if (!error) error = std::make_error_code(std::errc::not_a_directory);
-    return ending(1, std::string(program_name) + ": cannot make the data folder " + start.data_dir.string() +
-                         ": " + error.message() + "\n");
+    return ending(1, std::string(program_name) + ": " +
+                         // TRANSLATORS: an error on the command line; {1} is the folder's
+                         // path, {2} the system's message.
+                         fill(_("cannot make the data folder {1}: {2}"), {start.data_dir.string(), error.message()}) +
+                         "\n");
 }
 
 Start start_from_command_line(int argc, char** argv) {

@@ -28,13 +28,13 @@ struct Start {
 };
 
 // Looks up an environment variable; null when it is not set.
-using Environment = std::function<const char*(const char*)>;
+using VariableLookup = std::function<const char*(const char*)>;
 
 std::string help_text();
 
 // The arguments after the program's name; `current_dir` is the default
 // data folder. Touches nothing.
-Start read_command_line(const std::vector<std::string>& args, const Environment& env,
+Start read_command_line(const std::vector<std::string>& args, const VariableLookup& env,
                         const std::filesystem::path& current_dir);
 
 // Creates the data folder when it is missing; a folder that cannot be made

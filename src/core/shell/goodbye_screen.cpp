@@ -1,6 +1,7 @@
 #include "shell/goodbye_screen.h"
 
 #include "engine/sounds.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -23,15 +24,17 @@ Label farewell_label(const char* name, std::string caption, int left, int top) {
 
 GoodbyeElements::GoodbyeElements() {
     window.name = "Good_bye_form";
-    window.caption = "Algebra - Duomara";
+    window.caption = _("Algebra - Duomara");
     window.width = 632;
     window.height = 449;
     window.back = cyan;
     window.minimize_box = false;
     window.close_box = false;
 
-    goodbye_label = farewell_label("goodbye_label", "Goodbye, !!!", 40, 30);
-    enjoy_label = farewell_label("enjoy_label", "Hope you enjoyed playing!", 40, 66);
+    // TRANSLATORS: {1} is the player's first name, empty before anyone
+    // signed in; one line in large letters.
+    goodbye_label = farewell_label("goodbye_label", fill(_("Goodbye, {1}!!!"), {""}), 40, 30);
+    enjoy_label = farewell_label("enjoy_label", _("Hope you enjoyed playing!"), 40, 66);
 
     happy_face_image.name = "happy_face_image";
     happy_face_image.image = "happy_face";
@@ -42,9 +45,9 @@ GoodbyeElements::GoodbyeElements() {
 
     shareware_label = farewell_label(
         "shareware_label",
-        "Share the fun!\n"
-        "Tell your friends about Algebra - Duomara, so that you can play the Combat! version "
-        "together. The game is shared among friends: your friends can get their copy from you.",
+        _("Share the fun!\n"
+          "Tell your friends about Algebra - Duomara, so that you can play the Combat! version "
+          "together. The game is shared among friends: your friends can get their copy from you."),
         40, 130);
     shareware_label.auto_size = false;
     shareware_label.word_wrap = true;
@@ -58,7 +61,7 @@ GoodbyeElements::GoodbyeElements() {
     Line1.height = 2;
 
     Label1.name = "Label1";
-    Label1.caption = "Come back soon, and challenge a friend to a Combat! match!";
+    Label1.caption = _("Come back soon, and challenge a friend to a Combat! match!");
     Label1.move(16, 296);
     Label1.width = 600;
     Label1.height = 76;
@@ -69,7 +72,7 @@ GoodbyeElements::GoodbyeElements() {
     Label1.word_wrap = true;
 
     exit_command.name = "exit_command";
-    exit_command.caption = "Exit";
+    exit_command.caption = _("Exit");
     exit_command.font = Font{"Arial", 12, true, false};
     exit_command.move(266, 394);
     exit_command.width = 100;
@@ -88,7 +91,9 @@ GoodbyeScreen::GoodbyeScreen(Settings& s, Platform& p, Requests& r) : settings(s
 void GoodbyeScreen::load() {
     GoodbyeElements& g = screen;
     // Before anyone signed in the first name is empty: "Goodbye, !!!".
-    g.goodbye_label.caption = "Goodbye, " + settings.player_first_name + "!!!";
+    // TRANSLATORS: {1} is the player's first name, empty before anyone
+    // signed in; one line in large letters.
+    g.goodbye_label.caption = fill(_("Goodbye, {1}!!!"), {settings.player_first_name});
     // Centred on the desktop.
     g.window.centre(platform.screen_width(), platform.screen_height());
     g.exit_command.pointer = Pointer::hand;

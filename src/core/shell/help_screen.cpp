@@ -1,18 +1,19 @@
 #include "shell/help_screen.h"
 
 #include "engine/sounds.h"
+#include "screens/translation.h"
 
 namespace duo {
 
 HelpElements::HelpElements() {
     window.name = "definitions_form";
-    window.caption = "Glossary";
+    window.caption = _("Glossary");
     window.width = 395;
     window.height = 343;
     window.back = cyan;
 
     definition_label.name = "definition_label";
-    definition_label.caption = "Term";
+    definition_label.caption = _("Term");
     definition_label.move(32, 12);
     definition_label.font = Font{"Times New Roman", 18, true, false};
     definition_label.auto_size = true;
@@ -29,7 +30,7 @@ HelpElements::HelpElements() {
     }
 
     ok_button.name = "ok_button";
-    ok_button.caption = "OK";
+    ok_button.caption = _("OK");
     ok_button.move(160, 308);
     ok_button.width = 75;
     ok_button.height = 25;

@@ -15,7 +15,7 @@ inline constexpr std::array<int, 10> help_topics = {1, 2, 3, 7, 12, 16, 17, 18, 
 std::string help_title(int topic);
 
 // The text of a topic; empty for a number that is not a topic.
-const std::string& help_text(int topic);
+std::string help_text(int topic);
 
 // The help window's caption: the topic's title for the topics above 16,
 // "Glossary" for the others.

@@ -1,13 +1,14 @@
 #include "shell/quitting.h"
 
+#include "screens/translation.h"
 #include "version.h"
 
 namespace duo {
 
 MessageBox quit_question() {
     MessageBox box;
-    box.title = "Quit?";
-    box.text = "Are You Sure You Want To Quit?";
+    box.title = _("Quit?");
+    box.text = _("Are You Sure You Want To Quit?");
     box.icon = Icon::question;
     box.buttons = Buttons::yes_no;
     return box;
@@ -15,15 +16,18 @@ MessageBox quit_question() {
 
 std::string about_text() {
     const std::string lines[] = {
-        "Algebra - Duomara",
+        _("Algebra - Duomara"),
         "",
-        "Version " + std::string(program_version) + " 32 bit",
+        // TRANSLATORS: a line of the About box; {1} is the version's number.
+        fill(_("Version {1} 32 bit"), {program_version}),
         "",
-        "Made in 1998 and shared among friends.",
+        _("Made in 1998 and shared among friends."),
         "",
-        "Brimvale Software",
-        "No shop and no address:",
-        "the game passes from friend to friend.",
+        // TRANSLATORS: the maker's name in the About box.
+        _("Brimvale Software"),
+        // TRANSLATORS: this line and the next are one sentence in the About box.
+        _("No shop and no address:"),
+        _("the game passes from friend to friend."),
     };
     std::string text;
     for (const std::string& line : lines) {
@@ -35,7 +39,7 @@ std::string about_text() {
 
 MessageBox about_box() {
     MessageBox box;
-    box.title = "About Algebra - Duomara";
+    box.title = _("About Algebra - Duomara");
     box.text = about_text();
     box.icon = Icon::information;
     box.buttons = Buttons::ok;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "players/class_overview.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -17,11 +18,18 @@ namespace {
 std::string unreadable(const std::filesystem::path& folder) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0)
-        return "cannot read the data folder " + folder.string() + ": " + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode)) return "cannot read the data folder " + folder.string() + ": Not a directory";
+        // TRANSLATORS: an error of --report; {1} is the folder's path, {2} the
+        // system's message.
+        return fill(_("cannot read the data folder {1}: {2}"), {folder.string(), std::strerror(errno)});
+    if (!S_ISDIR(st.st_mode))
+        // TRANSLATORS: "Not a directory" is the system's message when a path
+        // leads to a file, not a folder.
+        return fill(_("cannot read the data folder {1}: {2}"), {folder.string(), _("Not a directory")});
     const std::filesystem::path file = folder / data_file_name;
     if (::stat(file.c_str(), &st) != 0)
-        return "cannot read the data file " + file.string() + ": " + std::strerror(errno);
+        // TRANSLATORS: an error of --report; {1} is the file's path, {2} the
+        // system's message.
+        return fill(_("cannot read the data file {1}: {2}"), {file.string(), std::strerror(errno)});
     return {};
 }
 
@@ -40,7 +48,7 @@ int write_report(const std::filesystem::path& folder, std::ostream& out, std::os
     }
     out << overview_csv(read.rows) << std::flush;
     if (out) return 0;
-    err << "algebra-duomara: cannot write the report to standard output\n" << std::flush;
+    err << "algebra-duomara: " << _("cannot write the report to standard output") << "\n" << std::flush;
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "players/data_file.h"
 #include "players/player_names.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -29,8 +30,10 @@ FileJob start_up(Settings& settings, Platform& platform, std::function<void()> t
         const std::string& problem = !found->prepared.ok() ? found->prepared.error : found->names_error;
         if (!problem.empty()) {
             MessageBox box;
-            box.title = "Player data file";
-            box.text = problem + "\n\nYou can play, but scores may not be kept.";
+            box.title = _("Player data file");
+            // TRANSLATORS: in a message box at the start; {1} says what went
+            // wrong with the player data file.
+            box.text = fill(_("{1}\n\nYou can play, but scores may not be kept."), {problem});
             box.icon = Icon::exclamation;
             platform.message_box(box);
         }

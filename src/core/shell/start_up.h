@@ -9,11 +9,13 @@
 
 #include "engine/settings.h"
 #include "screens/platform.h"
+#include "screens/translation.h"
 
 namespace duo {
 
 // What the player waits for meanwhile.
-inline constexpr const char* reading_players_note = "Reading the players' file\u2026";
+// TRANSLATORS: shown while the players' names are read at the start.
+inline constexpr const char* reading_players_note = N_("Reading the players' file\u2026");
 
 struct FileJob {
     std::function<void()> work;  // reads the disk, away from the window's thread

@@ -5,6 +5,7 @@
 
 #include "engine/sounds.h"
 #include "shell/start_up.h"
+#include "screens/translation.h"
 
 namespace duo {
 
@@ -65,7 +66,7 @@ Fade title_fade(int f) {
 
 TitleElements::TitleElements() {
     window.name = "startup_form";
-    window.caption = "Algebra - Duomara";
+    window.caption = _("Algebra - Duomara");
     window.width = 632;
     window.height = 423;
     window.back = blue;
@@ -73,9 +74,11 @@ TitleElements::TitleElements() {
 
     // The first title is too wide for one line at this size: it wraps
     // after "Software", between the two bulbs.
-    brimvale_label = title_label("brimvale_label", "Brimvale Software Presents", 96, 40, 440, 112);
+    // TRANSLATORS: the first title, in large letters on two lines about 440 px
+    // wide; Brimvale Software is the maker's name.
+    brimvale_label = title_label("brimvale_label", _("Brimvale Software Presents"), 96, 40, 440, 112);
     brimvale_label_black = title_label("brimvale_label_black", brimvale_label.caption, 98, 42, 440, 112);
-    Glimstone_label = title_label("Glimstone_label", "Algebra - Duomara", 16, 236, 600, 60);
+    Glimstone_label = title_label("Glimstone_label", _("Algebra - Duomara"), 16, 236, 600, 60);
     Glimstone_black_label = title_label("Glimstone_black_label", Glimstone_label.caption, 18, 238, 600, 60);
     // A shadow repeats its title: a screen reader reads the title once.
     brimvale_label_black.role = Role::decoration;
@@ -85,7 +88,8 @@ TitleElements::TitleElements() {
     Glimstone_black_label.visible = false;
 
     press_any_key_label.name = "press_any_key_label";
-    press_any_key_label.caption = "Press Any Key To Continue";
+    // TRANSLATORS: one line about 630 px wide at the foot of the title screen.
+    press_any_key_label.caption = _("Press Any Key To Continue");
     press_any_key_label.move(0, 392);
     press_any_key_label.width = 632;
     press_any_key_label.height = 26;
@@ -130,7 +134,7 @@ void TitleScreen::finish_start_up() {
         names_read_ = true;
         if (move_on_waiting_) move_on();
     });
-    requests.file_work(std::move(job.work), std::move(job.done), reading_players_note);
+    requests.file_work(std::move(job.work), std::move(job.done), _(reading_players_note));
 }
 
 void TitleScreen::timer1_tick() {
