@@ -29,11 +29,15 @@ struct PseudoRun : testing::ScreenWalk {
     // and the languages' own names are taken out: any word in it came from
     // somewhere else. Single letters and the formulas' letters are mathematics.
     static bool from_catalogue(std::string text) {
-        static const std::regex marked("⟦[^⟧]*⟧");
+        // Innermost first: a text of the catalogue may hold another.
+        static const std::regex marked("⟦[^⟦⟧]*⟧");
         static const std::regex names("Algebra - Duomara|Ann Lee|Ann|Bo|English|Deutsch|Español");
         static const std::regex word("[A-Za-z]{2,}");
         static const std::regex formula_letters("[abxyz]+");
-        text = std::regex_replace(text, marked, " ");
+        for (std::string before; before != text;) {
+            before = text;
+            text = std::regex_replace(text, marked, " ");
+        }
         text = std::regex_replace(text, names, " ");
         for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it)
             if (!std::regex_match(it->str(), formula_letters)) return false;

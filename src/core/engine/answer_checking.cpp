@@ -88,7 +88,7 @@ void Board::puzzle_square_click(int i) {
         state.awaiting_answer = false;
         b.correct_image.visible = true;
         b.instruction_label.transparent = true;
-        b.instruction_label.caption = next_problem_prompt;
+        b.instruction_label.caption = _(next_problem_prompt);
         for (int j = 24; j <= 28; ++j)
             if (j != i) hide_answer_square(j);
         play_correct_sound(settings, platform);
@@ -167,7 +167,7 @@ void Board::function_choice_click(int c) {
         state.awaiting_answer = false;
         b.correct_image.visible = true;
         b.instruction_label.transparent = true;
-        b.instruction_label.caption = next_problem_prompt;
+        b.instruction_label.caption = _(next_problem_prompt);
         b.q_combat_instructions_label.visible = false;
         b.p_combat_instructions_label.visible = false;
         b.skip_problem_command.visible = false;

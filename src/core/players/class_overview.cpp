@@ -142,7 +142,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
-        row.next_game = course_ends(here) ? course_complete : game_description(next_in_course(here), true);
+        row.next_game = course_ends(here) ? _(course_complete) : game_description(next_in_course(here), true);
         out.push_back(std::move(row));
     }
     return out;
@@ -162,7 +162,9 @@ std::vector<std::string> OverviewRow::cells() const {
 
 std::string overview_csv(const std::vector<OverviewRow>& rows) {
     std::string out;
-    append_csv_record(out, std::vector<std::string>(overview_columns.begin(), overview_columns.end()));
+    std::vector<std::string> header;
+    for (const char* column : overview_columns) header.emplace_back(p_("column", column));
+    append_csv_record(out, header);
     for (const OverviewRow& row : rows) append_csv_record(out, row.cells());
     return out;
 }
