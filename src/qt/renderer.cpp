@@ -480,9 +480,14 @@ public:
             w->setText(qstr(e.caption));
             w->setAccessibleName(qstr(e.caption));
         }
-        if (again || old.font != e.font) w->setFont(r_.font(e.font));
         if (again) set_control_colours(w, r_.look_);
         if (again || geometry_changed(old, e)) w->setGeometry(r_.scaled(e.left, e.top, e.width, e.height));
+        // A caption longer than the button, as in a longer language, is
+        // drawn smaller, so that all of it shows.
+        if (again || old.font != e.font || old.caption != e.caption || geometry_changed(old, e)) {
+            const int room = w->width() - static_cast<int>(std::lround(8 * r_.zoom_));
+            w->setFont(fitted_font(r_.font(e.font), qstr(e.caption), room, 50));
+        }
         take_focus(entry, w, e, old);
         finish(entry, w, e, old);
     }
@@ -702,7 +707,7 @@ private:
         // Words that do not fit even at the smallest size are cut off: the
         // tests of longer languages look for this mark.
         bool overflow = false;
-        if (words && !e.auto_size) {
+        if (words && !e.auto_size && e.role != Role::status) {
             const QFontMetrics fm(w.drawn_font);
             if (e.word_wrap) {
                 const QRect needed = fm.boundingRect(QRect(0, 0, width, 1 << 20), label_text_flags(e), text);
