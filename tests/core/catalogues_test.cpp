@@ -3,6 +3,7 @@
 // and each has a translation for every text of the sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -14,9 +15,9 @@ namespace {
 
 #if defined(BUILT_LOCALE_DIR) && defined(PSEUDO_LOCALE_DIR)
 
-std::multiset<std::string> placeholders(std::string_view text) {
+std::set<std::string> placeholders(std::string_view text) {
     static const std::regex placeholder(R"(\{[^{}\s]{1,8}\})");
-    std::multiset<std::string> out;
+    std::set<std::string> out;
     const std::string s(text);
     for (std::sregex_iterator it(s.begin(), s.end(), placeholder), end; it != end; ++it) out.insert(it->str());
     return out;
@@ -50,12 +51,17 @@ TEST(Catalogues, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
                 missing += std::string(key) + "\n";
                 continue;
             }
-            const auto english = forms(key);
-            const auto wanted = placeholders(english[0]);
-            const std::string_view whole = catalogue->texts().at(key);
-            for (std::string_view form : forms(whole))
-                if (placeholders(form) != wanted && (english.size() < 2 || placeholders(form) != placeholders(english.back())))
-                    wrong += std::string(key) + " -> " + std::string(form) + "\n";
+            // Each form keeps every placeholder of the English, but the
+            // singular of a plural text, which may say "one" for its number.
+            const auto wanted = placeholders(key);
+            const auto found = forms(catalogue->texts().at(key));
+            for (std::size_t k = 0; k < found.size(); ++k) {
+                const auto got = placeholders(found[k]);
+                const bool fits = found.size() > 1 && k == 0
+                                      ? std::includes(wanted.begin(), wanted.end(), got.begin(), got.end())
+                                      : got == wanted;
+                if (!fits) wrong += std::string(key) + " -> " + std::string(found[k]) + "\n";
+            }
         }
         EXPECT_EQ(missing, "");
         EXPECT_EQ(wrong, "");
