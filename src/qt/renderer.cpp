@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCursor>
+#include <QFile>
+#include <QPainterPath>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -199,8 +202,20 @@ protected:
         if (picture.filled) p.fillRect(rect(), color(ground_colour(look, picture.back)));
         if (picture.image.empty()) return;
         const PictureLook* plain = look == Look::standard ? nullptr : picture_look(picture.image);
-        if (plain) paint_plainly(p, *plain, look, zoom, rect());
-        else Media::paint(p, picture.image, QRectF(rect()));
+        if (plain) {
+            paint_plainly(p, *plain, look, zoom, rect());
+            return;
+        }
+        // A banner's words in the language spoken, when it is not English.
+        if (const PictureLook* banner = picture_look(picture.image); banner && !banner->words.empty() && banner->ink) {
+            const std::string english(banner->words);
+            const char* spoken = _(english.c_str());
+            if (english != spoken) {
+                Media::paint_with_words(p, picture.image, QRectF(rect()), QString::fromUtf8(spoken), color(*banner->ink));
+                return;
+            }
+        }
+        Media::paint(p, picture.image, QRectF(rect()));
     }
 };
 
@@ -880,6 +895,76 @@ void Media::paint(QPainter& painter, const std::string& image, const QRectF& tar
             QPainter p(&pix);
             p.setRenderHint(QPainter::Antialiasing);
             r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        it = cache.emplace(key, std::move(pix)).first;
+    }
+    painter.drawPixmap(target.topLeft(), it->second);
+}
+
+void Media::paint_with_words(QPainter& painter, const std::string& image, const QRectF& target,
+                             const QString& words, QColor ink) {
+    static std::map<std::tuple<std::string, int, int, int, QString>, QPixmap> cache;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size = target.size().toSize();
+    const auto key = std::make_tuple(image, size.width(), size.height(), int(dpr * 100), words);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        // The picture without its words: the same drawing with the uses of
+        // its word shape taken out.
+        static std::map<std::string, std::unique_ptr<QSvgRenderer>> wordless;
+        auto& bare = wordless[image];
+        if (!bare) {
+            QFile file(QStringLiteral(":/media/%1.svg").arg(qstr(image)));
+            QString data = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            data.remove(QRegularExpression(QStringLiteral("<use xlink:href=\"#word\"[^>]*/>")));
+            bare = std::make_unique<QSvgRenderer>(data.toUtf8());
+        }
+        auto draw = [&](QSvgRenderer* r) {
+            QImage out(size, QImage::Format_ARGB32_Premultiplied);
+            out.fill(Qt::transparent);
+            if (r && r->isValid()) {
+                QPainter p(&out);
+                p.setRenderHint(QPainter::Antialiasing);
+                r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+            }
+            return out;
+        };
+        const QImage with = draw(svg(image)), without = draw(bare.get());
+        // Where the words were: every pixel that differs.
+        QRect box;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        QPixmap pix(size * dpr);
+        pix.setDevicePixelRatio(dpr);
+        pix.fill(Qt::transparent);
+        {
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (bare->isValid()) bare->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+            if (box.isEmpty()) box = QRect(QPoint(0, 0), size);
+            // Wider words may use the picture's width from the words' left
+            // edge, keeping as much room on the right as on the left of the
+            // old words' box.
+            const int room_right = std::max(box.left() - box.width() / 4, size.width() - box.right() - 1);
+            QRect room(box.left(), box.top(), std::max(box.width(), size.width() - room_right - box.left()), box.height());
+            if (room.right() >= size.width()) room.setRight(size.width() - 1);
+            QFont f(QStringLiteral("Arial"));
+            f.setBold(true);
+            f.setPixelSize(std::max(1, box.height()));
+            f = fitted_font(f, words, room.width(), 30);
+            QPainterPath path;
+            const QFontMetricsF fm(f);
+            const QPointF at(room.left() + (room.width() - fm.horizontalAdvance(words)) / 2,
+                             room.center().y() + (fm.ascent() - fm.descent()) / 2 + 0.5);
+            path.addText(at, f, words);
+            // A shade a little below and to the right, then the letters.
+            const qreal shade = std::max(1.0, box.height() / 12.0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 130));
+            p.drawPath(path.translated(shade, shade));
+            p.setBrush(ink);
+            p.drawPath(path);
         }
         it = cache.emplace(key, std::move(pix)).first;
     }

@@ -94,6 +94,11 @@ int label_text_flags(const Label& label);
 class Media {
 public:
     static void paint(QPainter& painter, const std::string& image, const QRectF& target);
+    // A picture whose words are drawn into it (a banner), with `words` in
+    // their place: the picture without its own, and the words drawn where
+    // they were, as large as fits.
+    static void paint_with_words(QPainter& painter, const std::string& image, const QRectF& target,
+                                 const QString& words, QColor ink);
     static QCursor hand_cursor();
 };
 
