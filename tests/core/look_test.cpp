@@ -140,6 +140,7 @@ const char* const standard_look_below_bound =
     "functions_of_two_variables: start_label              000000 on 4A1A8A  1.81 < 4.5\n"
     "functions_of_two_variables: z_label                  FF0000 on 00FFFF  3.19 < 4.5\n"
     "name_form: player_name_list (selected)               FFFFFF on 308CC6  3.69 < 4.5\n"
+    "progress_form: kind_list (selected)                  FFFFFF on 308CC6  3.69 < 4.5\n"
     "show_scores_form: average_label                      FF00FF on FFFF00  2.92 < 4.5\n"
     "show_scores_form: game_label                         FF00FF on FFFF00  2.92 < 4.5\n"
     "show_scores_form: player_average_score               FF0000 on FFFF00  3.72 < 4.5\n"

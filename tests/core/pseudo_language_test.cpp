@@ -89,15 +89,7 @@ TEST_F(PseudoRun, EveryTextOnEveryScreenComesFromTheCatalogue) {
     ASSERT_EQ(pseudo.language, "qps");
     speak(std::move(pseudo));
     walk();
-    // The progress windows, and every message box met on the way.
-    start(ScreenId::board);
-    app->settings.player_name = "Ann Lee";
-    menu("my_progress_menu");
-    menu("class_overview_menu");
-    for (Slot slot : {Slot::progress, Slot::class_overview}) {
-        ASSERT_NE(app->screen(slot), nullptr);
-        look_at(*app->screen(slot));
-    }
+    // Every message box met on the way.
     for (const MessageBox& box : platform.boxes) {
         check("message box title", box.title);
         check("message box", box.text);

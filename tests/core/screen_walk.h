@@ -1,7 +1,8 @@
 // A run through every screen and the states a player meets there: the
 // title as it fades in, sign-in, each way to play with right and wrong
 // answers, hints and worked steps, a whole game to its game-over board,
-// Combat, help, the goodbye screen and the summary with its promotion. A
+// Combat, help, the goodbye screen, the summary with its promotion, and
+// My Progress and the class overview. A
 // test derives from it and looks at each state in look_at().
 #pragma once
 
@@ -181,6 +182,16 @@ struct ScreenWalk : ShellFixture {
             }
             ASSERT_FALSE(summary.screen.Promotion_screen_container.visible);
             look_at(summary);
+        }
+
+        // The progress windows, beside a fresh board.
+        start(ScreenId::board);
+        app->settings.player_name = "Ann Lee";
+        menu("my_progress_menu");
+        menu("class_overview_menu");
+        for (Slot slot : {Slot::progress, Slot::class_overview}) {
+            ASSERT_NE(app->screen(slot), nullptr);
+            look_at(*app->screen(slot));
         }
     }
 };

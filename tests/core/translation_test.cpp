@@ -9,7 +9,10 @@
 
 #include "engine/language_menu.h"
 #include "mo_writer.h"
+#include "shell/app.h"
 #include "shell/language.h"
+#include "shell_fixture.h"
+#include "engine/board.h"
 
 namespace duo {
 namespace {
@@ -208,6 +211,54 @@ TEST_F(Translation, TheLanguageMenuNamesEachLanguageInItsOwnWordsAndTicksTheOneS
     EXPECT_EQ(language_menu_command(languages, "language_menu", 3), std::nullopt);
     EXPECT_EQ(language_menu_command(languages, "sound_control_menu", 0), std::nullopt);
     EXPECT_FALSE(make_language_menu({"en"}).enabled);
+}
+
+}  // namespace
+}  // namespace duo
+
+namespace duo {
+namespace {
+
+// Settings > Language while the game runs: the catalogue is read as file
+// work, then the board loads afresh in the new language; English again
+// from the same menu.
+struct LanguageWhileRunning : testing::ShellFixture {
+    void TearDown() override {
+        speak({});
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(LanguageWhileRunning, TheBoardLoadsAfreshInTheLanguageChosen) {
+    const auto locales = platform.dir / "locale";
+    std::filesystem::create_directories(locales / "de" / "LC_MESSAGES");
+    std::ofstream(locales / "de" / "LC_MESSAGES" / "algebra-duomara.mo", std::ios::binary)
+        << test::mo_file({{"", test::mo_header("nplurals=2; plural=(n != 1);")},
+                          {"Click on the start button to begin.", "Klicke zum Beginnen auf Start."},
+                          {"menu\x04Settings", "Einstellungen"}});
+    start(ScreenId::board);
+    app->set_locale_dir(locales);
+    app->settings.languages = installed_languages(locales);
+    app->reload_board();
+    app->tick(0);
+    ASSERT_NE(app->board(), nullptr);
+    EXPECT_EQ(app->board()->screen.instruction_label.caption, "Click on the start button to begin.");
+    const int loads = app->generation();
+
+    menu("language_menu", 1);
+    ASSERT_NE(app->board(), nullptr);
+    EXPECT_GT(app->generation(), loads);
+    EXPECT_EQ(language_in_use(), "de");
+    EXPECT_EQ(app->settings.language, "de");
+    EXPECT_EQ(app->board()->screen.instruction_label.caption, "Klicke zum Beginnen auf Start.");
+    EXPECT_EQ(app->board()->screen.menu.find("settings_menu")->caption, "Einstellungen");
+    EXPECT_TRUE(app->board()->screen.menu.find("language_menu", 1)->checked);
+
+    menu("language_menu", 0);
+    EXPECT_EQ(language_in_use(), "");
+    EXPECT_EQ(app->settings.language, "en");
+    EXPECT_EQ(app->board()->screen.instruction_label.caption, "Click on the start button to begin.");
+    EXPECT_TRUE(app->board()->screen.menu.find("language_menu", 0)->checked);
 }
 
 }  // namespace

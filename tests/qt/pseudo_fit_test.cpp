@@ -75,6 +75,21 @@ TEST_F(PseudoFit, EveryTextFitsItsPlaceAtEveryZoom) {
     EXPECT_GT(texts_seen, 1000);
 }
 
+// The same run in each language the game has a catalogue for.
+struct LanguageFit : PseudoFit, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LanguageFit, EveryTextFitsItsPlaceAtEveryZoom) {
+    speak(choose_language(GetParam(), nullptr, BUILT_LOCALE_DIR));
+    ASSERT_EQ(language_in_use(), GetParam());
+    walk();
+    std::string list;
+    for (const auto& c : cut_off) list += c + "\n";
+    EXPECT_EQ(list, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LanguageFit, ::testing::Values("de", "es"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 #endif
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "main_window.h"
 #include "qt_platform.h"
+#include "qt_language.h"
+#include "shell/language.h"
 #include "view_store.h"
 
 namespace duo {
@@ -24,8 +27,10 @@ TEST(ViewStore, KeepsZoomLookAndSizesAndLeavesOutWhatIsOutOfRange) {
         store.restore(s, QString());
         EXPECT_EQ(s.zoom_percent, 100);  // nothing stored yet
         EXPECT_FALSE(s.high_contrast);
+        EXPECT_EQ(s.language, "");
         s.zoom_percent = 175;
         s.high_contrast = true;
+        s.language = "es";
         store.remember(s);
         store.remember_size(Slot::main, QSize(1106, 707));
         store.remember_size(Slot::help, QSize(900, 700));
@@ -36,6 +41,7 @@ TEST(ViewStore, KeepsZoomLookAndSizesAndLeavesOutWhatIsOutOfRange) {
         store.restore(s, QString());
         EXPECT_EQ(s.zoom_percent, 175);
         EXPECT_TRUE(s.high_contrast);
+        EXPECT_EQ(s.language, "es");
         EXPECT_EQ(store.window_size(Slot::main), QSize(1106, 707));
         EXPECT_EQ(store.window_size(Slot::help), QSize(900, 700));
         EXPECT_EQ(store.window_size(Slot::goodbye), std::nullopt);
@@ -46,8 +52,11 @@ TEST(ViewStore, KeepsZoomLookAndSizesAndLeavesOutWhatIsOutOfRange) {
         int zoom;
         bool contrast;
         std::optional<QSize> main;
+        const char* language = "";
     };
     const Case cases[] = {
+        {"[view]\nlanguage=../../etc/passwd\n", 100, false, std::nullopt, ""},
+        {"[view]\nlanguage=de_AT\n", 100, false, std::nullopt, "de_AT"},
         {"[view]\nzoom_percent=900\nhigh_contrast=maybe\n[window]\nmain_size=@Size(99999 5)\n", 100, false, std::nullopt},
         {"[view]\nzoom_percent=abc\n", 100, false, std::nullopt},
         {"[view]\nzoom_percent=99\nhigh_contrast=true\n[window]\nmain_size=@Size(800 600)\n", 100, true, QSize(800, 600)},
@@ -65,7 +74,21 @@ TEST(ViewStore, KeepsZoomLookAndSizesAndLeavesOutWhatIsOutOfRange) {
         EXPECT_EQ(s.zoom_percent, c.zoom);
         EXPECT_EQ(s.high_contrast, c.contrast);
         EXPECT_EQ(store.window_size(Slot::main), c.main);
+        EXPECT_EQ(s.language, c.language);
     }
+}
+
+// Qt's own words (Yes, No, OK, Cancel) follow the game's language where
+// Qt's translations are installed.
+TEST(QtLanguage, QtsOwnButtonsFollowTheLanguageSpoken) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    set_language_in_use("de");
+    follow_language_in_qt();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    set_language_in_use("");
+    follow_language_in_qt();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 TEST(ViewStore, FollowsTheDesktopsHighContrastThemeUntilTheLookIsChosen) {
