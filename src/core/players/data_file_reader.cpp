@@ -524,7 +524,7 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFi
 
 int reading_parts() {
     const unsigned threads = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(threads, 1u, 8u));
+    return static_cast<int>(std::clamp(threads, 1u, 4u));
 }
 
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,

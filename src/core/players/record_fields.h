@@ -50,7 +50,8 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, Visit&& 
 using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFields& record);
 
 // How many parts a whole-file read takes: one a thread the processor runs
-// at once, up to eight.
+// at once, up to four (each part gathers what it keeps of every player on
+// its own, so more parts hold more in memory at once).
 int reading_parts();
 
 // Reads in `parts` parts at most: the file cut evenly, a small file into
