@@ -3,6 +3,7 @@
 // record).
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -323,7 +324,7 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
 // ---------------------------------------------------------------- selections
 
 // The distinct names met so far, kept in `names` and found again by hash:
-// open addressing over a table at least twice as large as the names,
+// open addressing over a table at least four times as large as the names,
 // doubled as they grow. A slot is small, so that a class of many thousand
 // players costs little fresh memory.
 class NameSet {
@@ -332,7 +333,7 @@ public:
     bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index != free_index; }
     // Adds a name that is not in the set yet.
     void add(std::string_view name) {
-        if ((names_.size() + 1) * 2 > slots_.size()) grow();
+        if ((names_.size() + 1) * 4 > slots_.size()) grow();
         const std::uint64_t h = name_hash(name);
         slots_[find(name, h)] = Slot{tag(h), static_cast<std::uint32_t>(names_.size())};
         names_.emplace_back(name);
@@ -347,7 +348,7 @@ private:
     static constexpr Slot free_slot{0, free_index};
 
     static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
-    std::size_t home(std::uint64_t h) const { return h & (slots_.size() - 1); }
+    std::size_t home(std::uint64_t h) const { return (h >> 20) & (slots_.size() - 1); }
 
     // The slot that holds `name`, or else the free slot where it belongs.
     std::size_t find(std::string_view name, std::uint64_t h) const {
@@ -524,6 +525,10 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFi
 
 int reading_parts() {
     const unsigned threads = std::thread::hardware_concurrency();
+    // On a processor kept busy by others the parts only take turns, and
+    // joining them is work on top: one pass is quicker there.
+    double load = 0;
+    if (::getloadavg(&load, 1) == 1 && load + 1 > threads) return 1;
     return static_cast<int>(std::clamp(threads, 1u, 4u));
 }
 

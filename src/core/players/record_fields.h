@@ -51,7 +51,8 @@ using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFiel
 
 // How many parts a whole-file read takes: one a thread the processor runs
 // at once, up to four (each part gathers what it keeps of every player on
-// its own, so more parts hold more in memory at once).
+// its own, so more parts hold more in memory at once); one while the
+// processor is busy with other work (its load over the last minute).
 int reading_parts();
 
 // Reads in `parts` parts at most: the file cut evenly, a small file into
