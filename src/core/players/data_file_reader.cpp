@@ -230,11 +230,15 @@ std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path&
             skipping = false;
             p = lf + 1;
         }
-        const auto in_part = [&](const char* begin) { return base_at + (begin - base) < to; };
-        p = split_lines(p, end, [&](const char* begin, const char* line_end) {
-            if (in_part(begin)) line(begin, line_end);
-        });
-        if (!in_part(p)) return {};  // the lines after belong to the next part
+        if (to >= size) {  // the last part: every line up to the end
+            p = split_lines(p, end, line);
+        } else {
+            const auto in_part = [&](const char* begin) { return base_at + (begin - base) < to; };
+            p = split_lines(p, end, [&](const char* begin, const char* line_end) {
+                if (in_part(begin)) line(begin, line_end);
+            });
+            if (!in_part(p)) return {};  // the lines after belong to the next part
+        }
         kept = end - p;
         if (kept > max_line_bytes + 1) {  // one more byte for a CR before the LF
             skipping = true;
@@ -377,6 +381,21 @@ PlayerNames names(const fs::path& folder, int parts, const std::vector<std::uint
     // The names of each part in the order met there, joined in the parts'
     // order: the distinct names of the whole file in the order of their first game.
     parts = std::max(parts, 1);
+    if (parts == 1) {
+        PlayerNames result;
+        NameSet seen(result.names);
+        std::string error = scan_lines(folder, lead_names, [&](const char* begin, const char* end) {
+            // Only a name not seen yet needs its line checked.
+            if (seen.contains(leading_text(begin, end))) return;
+            RecordView r;
+            if (parse_line(begin, end, r)) seen.add(r.player_name);
+        });
+        if (!error.empty()) {
+            result = PlayerNames{};
+            result.error = std::move(error);
+        }
+        return result;
+    }
     std::vector<std::vector<std::string>> met(parts);
     std::vector<NameSet> seen;
     seen.reserve(parts);
