@@ -377,35 +377,35 @@ private:
     std::vector<Slot> slots_;
 };
 
+// Adds the name of a line that is a record, when it is new: only a name not
+// seen yet needs its line checked.
+void take_name(NameSet& seen, const char* begin, const char* end) {
+    if (seen.contains(leading_text(begin, end))) return;
+    RecordView r;
+    if (parse_line(begin, end, r)) seen.add(r.player_name);
+}
+
 PlayerNames names(const fs::path& folder, int parts, const std::vector<std::uint64_t>& cuts) {
-    // The names of each part in the order met there, joined in the parts'
-    // order: the distinct names of the whole file in the order of their first game.
     parts = std::max(parts, 1);
     if (parts == 1) {
         PlayerNames result;
         NameSet seen(result.names);
-        std::string error = scan_lines(folder, lead_names, [&](const char* begin, const char* end) {
-            // Only a name not seen yet needs its line checked.
-            if (seen.contains(leading_text(begin, end))) return;
-            RecordView r;
-            if (parse_line(begin, end, r)) seen.add(r.player_name);
-        });
+        std::string error = scan_lines(folder, lead_names,
+                                       [&](const char* begin, const char* end) { take_name(seen, begin, end); });
         if (!error.empty()) {
             result = PlayerNames{};
             result.error = std::move(error);
         }
         return result;
     }
+    // The names of each part in the order met there, joined in the parts'
+    // order: the distinct names of the whole file in the order of their first game.
     std::vector<std::vector<std::string>> met(parts);
     std::vector<NameSet> seen;
     seen.reserve(parts);
     for (std::vector<std::string>& names : met) seen.emplace_back(names);
     std::string error = scan_parts(folder, lead_names, parts, cuts, [&](int part, const char* begin, const char* end) {
-        // Only a name not seen yet needs its line checked.
-        NameSet& known = seen[part];
-        if (known.contains(leading_text(begin, end))) return;
-        RecordView r;
-        if (parse_line(begin, end, r)) known.add(r.player_name);
+        take_name(seen[part], begin, end);
     });
     PlayerNames result;
     if (!error.empty()) {
