@@ -28,8 +28,10 @@ big="$work/1m/amath.txt"
 # The kind of game selected: Player 7, game 203, Ten Problem Game, Choose Formula.
 kind=("Player 7" 203 0 1)
 
+# The names are read in parts at once, one a processor thread; the row
+# marked "one pass" reads them in one, to compare.
 labels=("wc -l" "read the player names" "sign in a known player" "open the score summary"
-        "select one kind's scores")
+        "select one kind's scores" "read the names, one pass")
 # run <index> <folder> [wrapper...]: the command of that label on the file
 # in <folder>, run by the wrapper when one is given
 run() {
@@ -41,6 +43,7 @@ run() {
     2) "$@" "$bin" sign_in "$dir" "${kind[0]}" ;;
     3) "$@" "$bin" summary "$dir" "${kind[@]}" ;;
     4) "$@" "$bin" scores "$dir" "${kind[@]}" ;;
+    5) "$@" "$bin" names "$dir" 1 ;;
   esac
 }
 
@@ -65,7 +68,8 @@ peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
 
 echo "data file: $(wc -l <"$big") records of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
   "selected kind: $("$bin" scores "$work/1m" "${kind[@]}"); ${kind[0]} $("$bin" sign_in "$work/1m" "${kind[0]}")"
-echo "median of $runs rounds after $warmups warm-ups, the commands taking turns"
+echo "median of $runs rounds after $warmups warm-ups, the commands taking turns; $(nproc) processor threads;" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 base="$(median_ms 0)"
 printf '  %-28s %10s %9s\n' "" "median" "x wc -l"
 for i in "${!labels[@]}"; do

@@ -1,6 +1,7 @@
 // Drives the player data file for bench/data_file.sh:
 //   data_file_bench generate <folder> <records> <players>   writes <folder>/amath.txt
-//   data_file_bench names <folder>                          reads the player names
+//   data_file_bench names <folder> [parts]                  reads the player names; in that many
+//                                                           parts at once when told (1: one pass)
 //   data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>
 //   data_file_bench sign_in <folder> <name>                 signs in a known player
 //   data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>
@@ -9,6 +10,7 @@
 #include "engine/settings.h"
 #include "no_requests.h"
 #include "players/data_file.h"
+#include "players/record_fields.h"
 #include "players/sign_in.h"
 #include "players/summary.h"
 
@@ -116,8 +118,9 @@ int summary(const std::filesystem::path& folder, char** kind) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 5) return generate(argv[2], std::atol(argv[3]), std::atoi(argv[4]));
-    if (mode == "names" && argc == 3) {
-        const duo::PlayerNames names = duo::read_player_names(argv[2]);
+    if (mode == "names" && (argc == 3 || (argc == 4 && std::atoi(argv[3]) > 0))) {
+        const duo::PlayerNames names = argc == 4 ? duo::read_player_names_in_parts(argv[2], std::atoi(argv[3]))
+                                                 : duo::read_player_names(argv[2]);
         if (!names.ok()) {
             std::fprintf(stderr, "%s\n", names.error.c_str());
             return 1;
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
     if (mode == "summary" && argc == 7) return summary(argv[2], argv + 3);
     std::fprintf(stderr,
                  "usage: data_file_bench generate <folder> <records> <players>\n"
-                 "       data_file_bench names <folder>\n"
+                 "       data_file_bench names <folder> [parts]\n"
                  "       data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>\n"
                  "       data_file_bench sign_in <folder> <name>\n"
                  "       data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>\n");

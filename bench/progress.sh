@@ -28,16 +28,22 @@ players=500
 "$gen" generate "$work/100k" 100000 "$players"
 big="$work/1m/amath.txt"
 
-labels=("wc -l" "records only" "class overview" "report (core)" "report (program)")
+# The overview and the report read the file in parts at once, one a
+# processor thread; the rows marked "one pass" read it in one, to compare.
+parts="$(nproc)"
+labels=("wc -l" "records only, one pass" "records only, in parts" "class overview, one pass" "class overview"
+        "report (core)" "report (program)")
 run() {
   local i="$1" dir="$2"
   shift 2
   case "$i" in
     0) "$@" wc -l "$dir/amath.txt" ;;
     1) "$@" "$bin" records "$dir" ;;
-    2) "$@" "$bin" overview "$dir" ;;
-    3) "$@" "$bin" report "$dir" ;;
-    4) "$@" env -u DISPLAY "$game" --report --data-dir "$dir" ;;
+    2) "$@" "$bin" records "$dir" "$parts" ;;
+    3) "$@" "$bin" overview "$dir" 1 ;;
+    4) "$@" "$bin" overview "$dir" ;;
+    5) "$@" "$bin" report "$dir" ;;
+    6) "$@" env -u DISPLAY "$game" --report --data-dir "$dir" ;;
   esac
 }
 
@@ -61,20 +67,21 @@ peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
 
 echo "data file: $(wc -l <"$big") records of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
   "overview: $("$bin" overview "$work/1m"), report: $(($("$game" --report --data-dir "$work/1m" | wc -l) - 1)) rows"
-echo "median of $runs rounds after $warmups warm-ups, the commands taking turns"
+echo "median of $runs rounds after $warmups warm-ups, the commands taking turns; $parts processor threads;" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 base="$(median_ms 0)"
-printf '  %-20s %10s %9s\n' "" "median" "x wc -l"
+printf '  %-26s %10s %9s\n' "" "median" "x wc -l"
 for i in "${!labels[@]}"; do
   m="$(median_ms "$i")"
-  printf '  %-20s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
+  printf '  %-26s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
 done
 
 echo "peak resident memory (KB)"
-printf '  %-20s %12s %12s %10s\n' "" "100k records" "1M records" "growth"
+printf '  %-26s %12s %12s %10s\n' "" "100k records" "1M records" "growth"
 for i in "${!labels[@]}"; do
   small="$(peak_kb "$i" "$work/100k")"
   large="$(peak_kb "$i" "$work/1m")"
-  printf '  %-20s %12s %12s %10s\n' "${labels[$i]}" "$small" "$large" "$((large - small))"
+  printf '  %-26s %12s %12s %10s\n' "${labels[$i]}" "$small" "$large" "$((large - small))"
 done
 
 XDG_RUNTIME_DIR="$work" "$build/bench/chart_bench" 10000 21 2>/dev/null

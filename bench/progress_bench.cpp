@@ -1,11 +1,15 @@
 // Drives the class overview and the report for bench/progress.sh:
-//   progress_bench overview <folder>   reads the file and fills the overview's table, as its window does
-//   progress_bench report <folder>     writes the report's CSV to standard output
-//   progress_bench records <folder>    only hands every record over, as both read them
+//   progress_bench overview <folder> [parts]  reads the file and fills the overview's table, as its window
+//                                             does; in that many parts at once when told (1: one pass)
+//   progress_bench report <folder>            writes the report's CSV to standard output
+//   progress_bench records <folder> [parts]   only hands every record over, as both read them; in one
+//                                             pass unless told the parts
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "no_requests.h"
 #include "players/class_overview.h"
@@ -32,8 +36,9 @@ using duo::bench::NoRequests;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "overview") == 0) {
-        duo::ClassFile read = duo::read_class_file(argv[2]);
+    const int parts = argc == 4 ? std::atoi(argv[3]) : 0;
+    if ((argc == 3 || (argc == 4 && parts > 0)) && std::strcmp(argv[1], "overview") == 0) {
+        duo::ClassFile read = parts > 0 ? duo::read_class_file(argv[2], std::nullopt, parts) : duo::read_class_file(argv[2]);
         QuietPlatform platform;
         NoRequests requests;
         const duo::ClassOverviewScreen screen(platform, requests, std::move(read.rows), read.error);
@@ -46,7 +51,16 @@ int main(int argc, char** argv) {
         std::printf("%ld records\n", records);
         return read.ok() ? 0 : 1;
     }
+    if (argc == 4 && parts > 0 && std::strcmp(argv[1], "records") == 0) {
+        std::vector<long> records(parts);
+        const duo::FileOutcome read = duo::for_each_record_fields_in_parts(
+            argv[2], parts, [&](int part, const duo::RecordFields&) { ++records[part]; });
+        long all = 0;
+        for (const long n : records) all += n;
+        std::printf("%ld records\n", all);
+        return read.ok() ? 0 : 1;
+    }
     if (argc == 3 && std::strcmp(argv[1], "report") == 0) return duo::write_report(argv[2], std::cout, std::cerr);
-    std::fprintf(stderr, "usage: progress_bench overview|report|records <folder>\n");
+    std::fprintf(stderr, "usage: progress_bench overview|report|records <folder> [parts]\n");
     return 2;
 }

@@ -28,10 +28,12 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Waits, answering events, until `done` holds.
+// Waits, answering events, until `done` holds. Asleep between events, as
+// the game's own event loop is: a loop that kept asking would take the
+// processor from the file work it waits for.
 template <class Done>
 void until(Done done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 int list(const char* folder, int runs) {

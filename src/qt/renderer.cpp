@@ -250,6 +250,7 @@ public:
         rows_ = std::move(rows);
         endResetModel();
     }
+    const std::vector<std::string>& rows() const { return rows_; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
     }
@@ -286,6 +287,7 @@ public:
         });
     }
     void set_rows(std::vector<std::string> rows) { rows_.set(std::move(rows)); }
+    const std::vector<std::string>& rows() const { return rows_.rows(); }
     void setCurrentRow(int row) {
         if (row >= 0 && row < rows_.rowCount()) {
             setCurrentIndex(rows_.index(row));
@@ -573,8 +575,11 @@ public:
 
     void visit(ListBox& e) override {
         auto [entry, w] = get<ListWidget>(e);
+        // The entries are kept once, as the list's rows (see keep); the
+        // record holds the rest.
         const ListBox& old = std::get<ListBox>(entry.last);
-        if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
+        const bool same_rows = !entry.fresh && w->rows() == e.entries;
+        if (!redo(entry) && same_rows && same_but_entries(old, e)) return;  // nothing changed: the usual case on a tick
         const bool again = redo(entry);
         const QSignalBlocker block(w);  // only the player's choices are sent
         const QSignalBlocker block_rows(w->selectionModel());
@@ -590,7 +595,7 @@ public:
                              });
         if (again || old.font != e.font) w->setFont(r_.font(e.font));
         if (again) set_control_colours(w, r_.look_);
-        if (entry.fresh || old.entries != e.entries) {
+        if (entry.fresh || !same_rows) {
             // One call for the whole list, made texts for Qt row by row as
             // they come in sight: a class's names may be many.
             w->set_rows(e.entries);
@@ -682,6 +687,25 @@ private:
     // Everything a zoom or a look decides is applied again after a change of either.
     bool redo(const Entry& entry) const { return entry.fresh || entry.view_seen != r_.view_generation_; }
 
+    // What the record of an element keeps to compare with next time: all
+    // of it, but for a list box its entries, which its rows hold already
+    // (a class's names may be many).
+    template <class E>
+    static void keep(decltype(Entry::last)& last, const E& e) {
+        last = e;
+    }
+    static void keep(decltype(Entry::last)& last, const ListBox& e) {
+        ListBox rest;
+        static_cast<Element&>(rest) = e;
+        rest.selected = e.selected;
+        rest.font = e.font;
+        last = std::move(rest);
+    }
+    static bool same_but_entries(const ListBox& a, const ListBox& b) {
+        return static_cast<const Element&>(a) == static_cast<const Element&>(b) && a.selected == b.selected &&
+               a.font == b.font;
+    }
+
     static bool geometry_changed(const Element& a, const Element& b) {
         return a.left != b.left || a.top != b.top || a.width != b.width || a.height != b.height;
     }
@@ -749,7 +773,7 @@ private:
         if (entry.fresh || old.pointer != e.pointer) w->setCursor(cursor(e.pointer));
         if (!entry.fresh && old.order != e.order) order_changed = true;
         if (entry.fresh) created = true;
-        entry.last = e;
+        keep(entry.last, e);
         entry.fresh = false;
         entry.view_seen = r_.view_generation_;
     }

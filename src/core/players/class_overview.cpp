@@ -92,19 +92,60 @@ void ClassOverview::grow() {
     }
 }
 
-ClassOverview::Player& ClassOverview::player_of(const RecordFields& r) {
-    if ((players_.size() + 1) * 2 > slots_.size()) grow();
-    const std::uint64_t h = name_hash(r.player_name);
+int ClassOverview::find(std::string_view name, std::uint64_t h, std::size_t& slot) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
     for (; slots_[i].player >= 0; i = (i + 1) & mask)
-        if (slots_[i].hash == h && players_[slots_[i].player].name == r.player_name)
-            return players_[slots_[i].player];
+        if (slots_[i].hash == h && players_[slots_[i].player].name == name) return slots_[i].player;
+    slot = i;
+    return -1;
+}
+
+ClassOverview::Player& ClassOverview::player_of(const RecordFields& r) {
+    if ((players_.size() + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t h = name_hash(r.player_name);
+    std::size_t i = 0;
+    if (const int at = find(r.player_name, h, i); at >= 0) return players_[at];
     slots_[i] = Slot{h, static_cast<int>(players_.size())};
     Player& p = players_.emplace_back(r.player_name);
     p.first_date = r.game_date;
     p.highest = r.game_score;
     return p;
+}
+
+void ClassOverview::append(ClassOverview&& later) {
+    for (Player& q : later.players_) {
+        if ((players_.size() + 1) * 2 > slots_.size()) grow();
+        const std::uint64_t h = name_hash(q.name);
+        std::size_t i = 0;
+        const int at = find(q.name, h, i);
+        if (at < 0) {  // first met in `later`: all of it is the player's
+            slots_[i] = Slot{h, static_cast<int>(players_.size())};
+            players_.push_back(std::move(q));
+            continue;
+        }
+        Player& p = players_[at];
+        p.games += q.games;
+        p.last_date = std::move(q.last_date);
+        p.highest = std::max(p.highest, q.highest);
+        p.last_kind = q.last_kind;
+        // Each kind's scores of `later` come after the ones kept here.
+        p.flush();
+        q.flush();
+        for (int kind = 0; kind < kinds_of_game; ++kind) {
+            const std::int16_t from = (*q.slots)[kind];
+            if (from < 0) continue;
+            std::int16_t& slot = (*p.slots)[kind];
+            if (slot < 0) {
+                slot = static_cast<std::int16_t>(p.recent.size());
+                p.recent.emplace_back();
+            }
+            const Player::Recent& scores = q.recent[from];
+            for (int i = 10 - scores.kept; i < 10; ++i)
+                Player::keep(p.recent[slot], scores.scores[(scores.next + i) % 10]);
+        }
+    }
+    later = ClassOverview();
 }
 
 void ClassOverview::add(const RecordFields& r) {
@@ -170,29 +211,43 @@ std::string overview_csv(const std::vector<OverviewRow>& rows) {
 }
 
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player) {
+    return read_class_file(folder, player, reading_parts());
+}
+
+ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
+                          const std::vector<std::uint64_t>& cuts) {
+    parts = std::max(parts, 1);
+    // What each part gathers, joined in the parts' order at the end.
+    std::vector<ClassOverview> overviews(parts);
+    std::vector<std::vector<PlayerRecord>> mine(parts);  // the records of `player`
+    const FileOutcome read = for_each_record_fields_in_parts(
+        folder, parts,
+        [&](int part, const RecordFields& r) {
+            overviews[part].add(r);
+            if (player && r.player_name == *player) {
+                PlayerRecord& copy = mine[part].emplace_back();
+                copy.player_name.assign(r.player_name);
+                copy.game_date.assign(r.game_date);
+                copy.game_number = r.game_number;
+                copy.time_trial_game = r.time_trial_game;
+                copy.game_score = r.game_score;
+                copy.hint_delay = r.hint_delay;
+                copy.way_to_play = r.way_to_play;
+            }
+        },
+        cuts);
     ClassFile result;
-    ClassOverview overview;
-    if (player) result.progress = PlayerProgress(*player);
-    PlayerRecord mine;  // a record of `player`, copied for the progress
-    const FileOutcome read = for_each_record_fields(folder, [&](const RecordFields& r) {
-        overview.add(r);
-        if (player && r.player_name == *player) {
-            mine.player_name.assign(r.player_name);
-            mine.game_date.assign(r.game_date);
-            mine.game_number = r.game_number;
-            mine.time_trial_game = r.time_trial_game;
-            mine.game_score = r.game_score;
-            mine.hint_delay = r.hint_delay;
-            mine.way_to_play = r.way_to_play;
-            result.progress.add(mine);
-        }
-    });
     if (!read.ok()) {
-        ClassFile failed;
-        failed.error = read.error;
-        return failed;
+        result.error = read.error;
+        return result;
     }
-    result.rows = overview.rows();
+    for (int part = 1; part < parts; ++part) overviews[0].append(std::move(overviews[part]));
+    result.rows = overviews[0].rows();
+    if (player) {
+        result.progress = PlayerProgress(*player);
+        for (const std::vector<PlayerRecord>& records : mine)
+            for (const PlayerRecord& r : records) result.progress.add(r);
+    }
     return result;
 }
 

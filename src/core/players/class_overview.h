@@ -64,6 +64,9 @@ public:
 
     void add(const PlayerRecord& record);
     void add(const RecordFields& record);
+    // Adds what `later` gathered from the records that follow all of this
+    // one's, as if they had been added here; `later` is left empty.
+    void append(ClassOverview&& later);
     // One row per player, in the order of their first game.
     std::vector<OverviewRow> rows() const;
 
@@ -77,6 +80,9 @@ private:
     };
     // The player of that name, added with this first record when new.
     Player& player_of(const RecordFields& first);
+    // The place in players_ of the player of that name, or -1 with `slot`
+    // the free slot where it belongs.
+    int find(std::string_view name, std::uint64_t hash, std::size_t& slot) const;
     void grow();
     std::vector<Player> players_;
     std::vector<Slot> slots_;
@@ -95,5 +101,8 @@ struct ClassFile {
     bool ok() const { return error.empty(); }
 };
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player = {});
+// The same, read in `parts` parts at once (see for_each_record_fields_in_parts).
+ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
+                          const std::vector<std::uint64_t>& cuts = {});
 
 }  // namespace duo

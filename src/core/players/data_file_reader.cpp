@@ -3,9 +3,13 @@
 // record).
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -171,26 +175,33 @@ int whole_records_size(int fd, off_t& size) {
     return err;
 }
 
-// Streams the file through a fixed buffer and calls on_line(begin, end) for
-// every line that is not empty, without its line end (LF, or CR LF). A last
-// line without line end counts too. A missing file reads as an empty one.
+// Opens the file and learns how far its whole records reach. Leaves the
+// descriptor closed when there is no file, which reads as an empty one.
 // Returns the reason of a failure, or an empty text.
-//
-// The callers parse a whole line only when it can matter to them: a line
-// whose name they can tell at a glance is of no interest is passed over
-// without looking further, whether it would parse or not.
-template <class OnLine>
-std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& on_line) {
-    const fs::path file = file_in(folder);
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::string open_for_reading(const fs::path& file, std::string_view lead, Descriptor& in, off_t& size) {
+    size = 0;
+    in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, N_("opening"), file);
     struct stat st {};
     if (::fstat(in.fd, &st) != 0) return failure(lead, errno, N_("examining"), file);
     if (!S_ISREG(st.st_mode)) return not_a_file(lead, st.st_mode, file);  // reading a device might never end
-    off_t size = 0;
     if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, N_("locking"), file);
     ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return {};
+}
 
+// Streams the lines that begin in [from, to) of the file's first `size`
+// bytes through a fixed buffer, and calls on_line(begin, end) for every one
+// that is not empty, without its line end (LF, or CR LF). A last line
+// without line end counts too. A line begins at the file's start or after
+// a line feed: a part that starts inside the file passes over the bytes up
+// to its first line feed, which the part before reads to their end. Reads
+// with pread, so that parts can be read at once through one descriptor.
+// Returns the reason of a failure, or an empty text.
+template <class OnLine>
+std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path& file, std::string_view lead,
+                       OnLine&& on_line) {
+    if (from >= to) return {};
     const auto line = [&](const char* begin, const char* end) {
         if (end != begin && end[-1] == '\r') --end;
         if (end != begin && static_cast<std::size_t>(end - begin) <= max_line_bytes) on_line(begin, end);
@@ -199,17 +210,18 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
     // Room for an unfinished line carried over from the last chunk, and a chunk.
     const std::unique_ptr<char[]> buffer(new char[max_line_bytes + 1 + chunk_bytes]);
     char* const base = buffer.get();
-    std::size_t kept = 0;   // bytes of an unfinished line at the start of the buffer
-    bool skipping = false;  // inside an overlong line, dropping its bytes up to its end
-    off_t left = size;
-    while (left > 0) {
-        const ssize_t got = ::read(in.fd, base + kept, std::min<off_t>(chunk_bytes, left));
+    std::size_t kept = 0;          // bytes of an unfinished line at the start of the buffer
+    bool skipping = from > 0;      // dropping bytes up to the next line end: the part's lead-in, or an overlong line
+    off_t at = from > 0 ? from - 1 : 0;  // where the next read begins
+    while (at < size) {
+        const ssize_t got = ::pread(fd, base + kept, std::min<off_t>(chunk_bytes, size - at), at);
         if (got < 0) {
             if (errno == EINTR) continue;
             return failure(lead, errno, N_("reading"), file);
         }
         if (got == 0) break;  // the file was cut shorter meanwhile
-        left -= got;
+        const off_t base_at = at - static_cast<off_t>(kept);  // where the buffer's first byte stands in the file
+        at += got;
         const char* p = base;
         const char* const end = base + kept + got;
         if (skipping) {
@@ -218,7 +230,15 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
             skipping = false;
             p = lf + 1;
         }
-        p = split_lines(p, end, line);
+        if (to >= size) {  // the last part: every line up to the end
+            p = split_lines(p, end, line);
+        } else {
+            const auto in_part = [&](const char* begin) { return base_at + (begin - base) < to; };
+            p = split_lines(p, end, [&](const char* begin, const char* line_end) {
+                if (in_part(begin)) line(begin, line_end);
+            });
+            if (!in_part(p)) return {};  // the lines after belong to the next part
+        }
         kept = end - p;
         if (kept > max_line_bytes + 1) {  // one more byte for a CR before the LF
             skipping = true;
@@ -231,36 +251,113 @@ std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& o
     return {};
 }
 
+// Streams the whole file, calling on_line(begin, end) for every line as
+// above. A missing file reads as an empty one.
+//
+// The callers parse a whole line only when it can matter to them: a line
+// whose name they can tell at a glance is of no interest is passed over
+// without looking further, whether it would parse or not.
+template <class OnLine>
+std::string scan_lines(const fs::path& folder, std::string_view lead, OnLine&& on_line) {
+    const fs::path file = file_in(folder);
+    Descriptor in;
+    off_t size = 0;
+    if (std::string error = open_for_reading(file, lead, in, size); !error.empty() || in.fd < 0) return error;
+    return scan_range(in.fd, 0, size, size, file, lead, on_line);
+}
+
+// A part smaller than this is not worth a thread of its own. The checked
+// build cuts its small files into parts too.
+#ifdef DUO_READ_CHUNK_BYTES
+constexpr off_t min_part_bytes = 4 * DUO_READ_CHUNK_BYTES;
+#else
+constexpr off_t min_part_bytes = off_t{1} << 20;
+#endif
+
+// Reads the whole file in `parts` parts at once, part 0 on the calling
+// thread and each other on a thread of its own, calling on_line(part,
+// begin, end) for the lines of each part as scan_range does. `cuts` are
+// where parts 1 onwards begin; without them the file is cut evenly, into
+// fewer parts when it is small (the rest stay empty).
+template <class OnLine>
+std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
+                       const std::vector<std::uint64_t>& cuts, OnLine&& on_line) {
+    const fs::path file = file_in(folder);
+    Descriptor in;
+    off_t size = 0;
+    if (std::string error = open_for_reading(file, lead, in, size); !error.empty() || in.fd < 0) return error;
+    parts = std::max(parts, 1);
+    const off_t used = cuts.empty() ? std::clamp<off_t>(size / min_part_bytes, 1, parts) : parts;
+    std::vector<off_t> from(static_cast<std::size_t>(parts) + 1, size);
+    from[0] = 0;
+    for (int k = 1; k < used; ++k) {
+        const off_t cut = cuts.empty() ? size / used * k
+                                       : static_cast<off_t>(std::min<std::uint64_t>(
+                                             cuts.size() >= static_cast<std::size_t>(k) ? cuts[k - 1] : size, size));
+        from[k] = std::max(cut, from[k - 1]);
+    }
+    std::vector<std::string> errors(parts);
+    std::vector<std::exception_ptr> thrown(parts);
+    const auto read_part = [&](int k) {
+        try {
+            errors[k] = scan_range(in.fd, from[k], from[k + 1], size, file, lead,
+                                   [&](const char* begin, const char* end) { on_line(k, begin, end); });
+        } catch (...) {
+            thrown[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(parts);
+    for (int k = 1; k < parts; ++k) {
+        if (from[k] >= from[k + 1]) continue;
+        try {
+            helpers.emplace_back(read_part, k);
+        } catch (...) {
+            read_part(k);  // no thread to be had: read the part here
+        }
+    }
+    read_part(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& e : thrown)
+        if (e) std::rethrow_exception(e);
+    for (std::string& error : errors)
+        if (!error.empty()) return std::move(error);
+    return {};
+}
+
 // ---------------------------------------------------------------- selections
 
 // The distinct names met so far, kept in `names` and found again by hash:
 // open addressing over a table at least four times as large as the names,
-// doubled as they grow.
+// doubled as they grow. A slot is small, so that a class of many thousand
+// players costs little fresh memory.
 class NameSet {
 public:
     explicit NameSet(std::vector<std::string>& names) : names_(names), slots_(std::size_t{1} << 10, free_slot) {}
-    bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index >= 0; }
+    bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index != free_index; }
     // Adds a name that is not in the set yet.
     void add(std::string_view name) {
         if ((names_.size() + 1) * 4 > slots_.size()) grow();
         const std::uint64_t h = name_hash(name);
-        slots_[find(name, h)] = Slot{h, static_cast<std::int64_t>(names_.size())};
+        slots_[find(name, h)] = Slot{tag(h), static_cast<std::uint32_t>(names_.size())};
         names_.emplace_back(name);
     }
 
 private:
+    static constexpr std::uint32_t free_index = 0xFFFFFFFF;
     struct Slot {
-        std::uint64_t hash;
-        std::int64_t index;  // place in names_, -1 when the slot is free
+        std::uint32_t tag;    // the hash's high half
+        std::uint32_t index;  // place in names_, free_index when the slot is free
     };
-    static constexpr Slot free_slot{0, -1};
+    static constexpr Slot free_slot{0, free_index};
 
+    static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
     std::size_t home(std::uint64_t h) const { return (h >> 20) & (slots_.size() - 1); }
 
     // The slot that holds `name`, or else the free slot where it belongs.
     std::size_t find(std::string_view name, std::uint64_t h) const {
         std::size_t i = home(h);
-        while (slots_[i].index >= 0 && (slots_[i].hash != h || names_[slots_[i].index] != name))
+        while (slots_[i].index != free_index && (slots_[i].tag != tag(h) || names_[slots_[i].index] != name))
             i = (i + 1) & (slots_.size() - 1);
         return i;
     }
@@ -269,9 +366,9 @@ private:
         std::vector<Slot> old(slots_.size() * 2, free_slot);
         old.swap(slots_);
         for (const Slot& s : old) {
-            if (s.index < 0) continue;
-            std::size_t i = home(s.hash);
-            while (slots_[i].index >= 0) i = (i + 1) & (slots_.size() - 1);
+            if (s.index == free_index) continue;
+            std::size_t i = home(name_hash(names_[s.index]));
+            while (slots_[i].index != free_index) i = (i + 1) & (slots_.size() - 1);
             slots_[i] = s;
         }
     }
@@ -280,19 +377,45 @@ private:
     std::vector<Slot> slots_;
 };
 
-PlayerNames names(const fs::path& folder) {
-    PlayerNames result;
-    NameSet seen(result.names);
-    std::string error = scan_lines(folder, lead_names, [&](const char* begin, const char* end) {
-        // Only a name not seen yet needs its line checked.
-        if (seen.contains(leading_text(begin, end))) return;
-        RecordView r;
-        if (parse_line(begin, end, r)) seen.add(r.player_name);
-    });
-    if (!error.empty()) {
-        result = PlayerNames{};
-        result.error = std::move(error);
+// Adds the name of a line that is a record, when it is new: only a name not
+// seen yet needs its line checked.
+void take_name(NameSet& seen, const char* begin, const char* end) {
+    if (seen.contains(leading_text(begin, end))) return;
+    RecordView r;
+    if (parse_line(begin, end, r)) seen.add(r.player_name);
+}
+
+PlayerNames names(const fs::path& folder, int parts, const std::vector<std::uint64_t>& cuts) {
+    parts = std::max(parts, 1);
+    if (parts == 1) {
+        PlayerNames result;
+        NameSet seen(result.names);
+        std::string error = scan_lines(folder, lead_names,
+                                       [&](const char* begin, const char* end) { take_name(seen, begin, end); });
+        if (!error.empty()) {
+            result = PlayerNames{};
+            result.error = std::move(error);
+        }
+        return result;
     }
+    // The names of each part in the order met there, joined in the parts'
+    // order: the distinct names of the whole file in the order of their first game.
+    std::vector<std::vector<std::string>> met(parts);
+    std::vector<NameSet> seen;
+    seen.reserve(parts);
+    for (std::vector<std::string>& names : met) seen.emplace_back(names);
+    std::string error = scan_parts(folder, lead_names, parts, cuts, [&](int part, const char* begin, const char* end) {
+        take_name(seen[part], begin, end);
+    });
+    PlayerNames result;
+    if (!error.empty()) {
+        result.error = std::move(error);
+        return result;
+    }
+    for (int part = 1; part < parts; ++part)
+        for (const std::string& name : met[part])
+            if (!seen[0].contains(name)) seen[0].add(name);
+    result.names = std::move(met[0]);
     return result;
 }
 
@@ -392,7 +515,7 @@ FileOutcome copied_records(const fs::path& folder, const std::function<void(cons
 }  // namespace
 
 PlayerNames read_player_names(const std::filesystem::path& folder) {
-    return guarded<PlayerNames>(lead_names, [&] { return names(folder); });
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder, reading_parts(), {}); });
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
@@ -417,6 +540,33 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFi
     return guarded<FileOutcome>(lead_records, [&] {
         return records(folder, [&](const RecordView& r) { visit(context, r); });
     });
+}
+
+int reading_parts() {
+    const unsigned threads = std::thread::hardware_concurrency();
+    // On a processor kept busy by others the parts only take turns, and
+    // joining them is work on top: one pass is quicker there.
+    double load = 0;
+    if (::getloadavg(&load, 1) == 1 && load + 1 > threads) return 1;
+    return static_cast<int>(std::clamp(threads, 1u, 4u));
+}
+
+FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
+                                            RecordFieldsPartVisit visit, void* context,
+                                            const std::vector<std::uint64_t>& cuts) {
+    return guarded<FileOutcome>(lead_records, [&] {
+        FileOutcome outcome;
+        outcome.error = scan_parts(folder, lead_records, parts, cuts, [&](int part, const char* begin, const char* end) {
+            RecordView r;
+            if (parse_line(begin, end, r)) visit(context, part, r);
+        });
+        return outcome;
+    });
+}
+
+PlayerNames read_player_names_in_parts(const std::filesystem::path& folder, int parts,
+                                       const std::vector<std::uint64_t>& cuts) {
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder, parts, cuts); });
 }
 
 }  // namespace duo

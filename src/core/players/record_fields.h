@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "players/data_file.h"
 
@@ -39,6 +40,41 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, Visit&& 
         folder, [](void* context, const RecordFields& r) { (*static_cast<Callable*>(context))(r); },
         const_cast<void*>(static_cast<const void*>(std::addressof(visit))));
 }
+
+// The whole file read in parts at once, each on a thread of its own. Part k
+// holds the records whose lines begin at or after its cut and before the
+// next part's, and hands them over in file order as visit(context, k,
+// record); the parts' calls come at the same time from their threads. A
+// reader keeps what it gathers apart for each part and joins the parts in
+// their order, which gives what one pass in file order gives.
+using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFields& record);
+
+// How many parts a whole-file read takes: one a thread the processor runs
+// at once, up to four (each part gathers what it keeps of every player on
+// its own, so more parts hold more in memory at once); one while the
+// processor is busy with other work (its load over the last minute).
+int reading_parts();
+
+// Reads in `parts` parts at most: the file cut evenly, a small file into
+// fewer parts (the later ones then hold no records). `cuts` are for tests:
+// the bytes where parts 1 to parts - 1 begin, in order.
+FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
+                                            RecordFieldsPartVisit visit, void* context,
+                                            const std::vector<std::uint64_t>& cuts = {});
+
+template <class Visit>
+FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts, Visit&& visit,
+                                            const std::vector<std::uint64_t>& cuts = {}) {
+    using Callable = std::remove_reference_t<Visit>;
+    return for_each_record_fields_in_parts(
+        folder, parts,
+        [](void* context, int part, const RecordFields& r) { (*static_cast<Callable*>(context))(part, r); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(visit))), cuts);
+}
+
+// read_player_names, read in parts as above.
+PlayerNames read_player_names_in_parts(const std::filesystem::path& folder, int parts,
+                                       const std::vector<std::uint64_t>& cuts = {});
 
 // A quick hash for short texts such as names: eight bytes at a time, the
 // last word read from the text's end (overlapping the one before). Every
