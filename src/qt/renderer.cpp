@@ -178,7 +178,9 @@ protected:
         p.setFont(drawn_font);
         p.setPen(fore);
         const int flags = label_text_flags(label);
-        const QRect text_rect = label.align == Align::center ? rect() : inner;
+        // A centred line may overflow evenly into the room on its sides; a
+        // wrapped text keeps to its box.
+        const QRect text_rect = label.align == Align::center && !label.word_wrap ? rect() : inner;
         QRect drawn;
         p.drawText(text_rect, flags, qstr(label.caption), &drawn);
         const int line = std::max(2, static_cast<int>(std::lround(2 * zoom)));
@@ -411,6 +413,7 @@ public:
         if (!redo(entry) && old == e) return;  // nothing changed: the usual case on a tick
         const bool again = redo(entry);
         if (again || old.image != e.image || old.back != e.back || old.filled != e.filled) {
+            w->setProperty("picture", !e.image.empty());
             w->picture = e;
             w->look = r_.look_;
             w->zoom = r_.zoom_;
@@ -746,6 +749,7 @@ private:
         // Words that do not fit even at the smallest size are cut off: the
         // tests of longer languages look for this mark.
         bool overflow = false;
+        w.setProperty("words", words && e.role != Role::status);
         if (words && !e.auto_size && e.role != Role::status) {
             const QFontMetrics fm(w.drawn_font);
             if (e.word_wrap) {

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QWidget>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,7 +29,25 @@ struct PseudoFit : testing::ScreenWalk {
     };
     std::map<std::string, View> views;  // by zoom and window
     std::set<std::string> cut_off;
+    std::set<std::string> under;  // words under a picture drawn above them
     int texts_seen = 0;
+
+    // The run in English, then in `language`: what is cut off, and the words
+    // that run under a picture where the English ones do not.
+    std::string walk_in(const std::string& language, const char* locale_dir) {
+        walk();
+        const std::set<std::string> english = under;
+        cut_off.clear();
+        under.clear();
+        speak(choose_language(language, nullptr, locale_dir));
+        EXPECT_EQ(language_in_use(), language);
+        walk();
+        std::string list;
+        for (const auto& c : cut_off) list += c + "\n";
+        for (const auto& u : under)
+            if (!english.count(u)) list += u + "\n";
+        return list;
+    }
 
     void TearDown() override {
         views.clear();
@@ -54,6 +74,17 @@ struct PseudoFit : testing::ScreenWalk {
                     cut_off.insert(where + w->objectName().toStdString());
                     continue;
                 }
+                // Words run under no picture drawn above them.
+                if (w->property("words").toBool() && w->parentWidget()) {
+                    const QRect text = w->property("elementRect").toRect();
+                    const auto siblings = w->parentWidget()->children();
+                    for (auto i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+                        auto* p = qobject_cast<QWidget*>(siblings[i]);
+                        if (p && p->property("picture").toBool() && p->isVisibleTo(v.surface.get()) &&
+                            p->geometry().intersects(text))
+                            under.insert(where + w->objectName().toStdString() + " under " + p->objectName().toStdString());
+                    }
+                }
                 // The toolkit's buttons keep their size: the text must fit inside.
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
                     const int room = b->width() - (qobject_cast<QCheckBox*>(b) ? static_cast<int>(22 * zoom) : static_cast<int>(6 * zoom));
@@ -66,12 +97,7 @@ struct PseudoFit : testing::ScreenWalk {
 };
 
 TEST_F(PseudoFit, EveryTextFitsItsPlaceAtEveryZoom) {
-    speak(choose_language("qps", nullptr, PSEUDO_LOCALE_DIR));
-    ASSERT_EQ(language_in_use(), "qps");
-    walk();
-    std::string list;
-    for (const auto& c : cut_off) list += c + "\n";
-    EXPECT_EQ(list, "");
+    EXPECT_EQ(walk_in("qps", PSEUDO_LOCALE_DIR), "");
     EXPECT_GT(texts_seen, 1000);
 }
 
@@ -79,12 +105,17 @@ TEST_F(PseudoFit, EveryTextFitsItsPlaceAtEveryZoom) {
 struct LanguageFit : PseudoFit, ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LanguageFit, EveryTextFitsItsPlaceAtEveryZoom) {
-    speak(choose_language(GetParam(), nullptr, BUILT_LOCALE_DIR));
-    ASSERT_EQ(language_in_use(), GetParam());
-    walk();
-    std::string list;
-    for (const auto& c : cut_off) list += c + "\n";
-    EXPECT_EQ(list, "");
+    EXPECT_EQ(walk_in(GetParam(), BUILT_LOCALE_DIR), "");
+    // Each window as the run left it, to look at: build/screenshots/de-200-show_scores_form.png.
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    for (const auto& [key, view] : views) {
+        const auto cut = key.find(' ');
+        const int percent = static_cast<int>(std::lround(std::stod(key.substr(0, cut)) * 100));
+        view.surface->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2-%3.png")
+                                      .arg(QString::fromStdString(GetParam()))
+                                      .arg(percent)
+                                      .arg(QString::fromStdString(key.substr(cut + 1))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, LanguageFit, ::testing::Values("de", "es"),

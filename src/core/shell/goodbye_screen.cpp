@@ -35,6 +35,13 @@ GoodbyeElements::GoodbyeElements() {
     // signed in; one line in large letters.
     goodbye_label = farewell_label("goodbye_label", fill(_("Goodbye, {1}!!!"), {""}), 40, 30);
     enjoy_label = farewell_label("enjoy_label", _("Hope you enjoyed playing!"), 40, 66);
+    // The two lines keep clear of the smiling face on their right: a longer
+    // name or language is drawn smaller.
+    for (Label* l : {&goodbye_label, &enjoy_label}) {
+        l->auto_size = false;
+        l->width = 332;
+        l->height = 28;
+    }
 
     happy_face_image.name = "happy_face_image";
     happy_face_image.image = "happy_face";
