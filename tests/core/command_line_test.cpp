@@ -51,7 +51,7 @@ struct Case {
     std::string message;
     fs::path data_dir;          // when the game runs
     bool report = false;        // when the game runs: a report instead
-    std::string language;       // when the game runs: --lang
+    std::string language{};     // when the game runs: --lang
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
