@@ -515,7 +515,10 @@ FileOutcome copied_records(const fs::path& folder, const std::function<void(cons
 }  // namespace
 
 PlayerNames read_player_names(const std::filesystem::path& folder) {
-    return guarded<PlayerNames>(lead_names, [&] { return names(folder, reading_parts(), {}); });
+    // One pass: measured on an idle machine, two parts read the names of a
+    // 5,000,000-record file a quarter slower, as joining their tables of
+    // names costs more than the second part saves.
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder, 1, {}); });
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
