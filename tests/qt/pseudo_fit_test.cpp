@@ -1,6 +1,6 @@
 // Nothing is cut off in a longer language: over a run through every screen
 // in the pseudo-language (every text a third longer), each text of words
-// fits its place at 100 % and at 200 %, shrunk where it must be.
+// fits its place at every zoom from 100 % to 300 %, shrunk where it must be.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -56,7 +56,7 @@ struct PseudoFit : testing::ScreenWalk {
     }
 
     void look_at(Screen& s) override {
-        for (double zoom : {1.0, 2.0}) {
+        for (double zoom : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}) {
             const std::string key = std::to_string(zoom) + " " + s.window().name;
             View& v = views[key];
             if (!v.surface) {
@@ -66,7 +66,7 @@ struct PseudoFit : testing::ScreenWalk {
                 v.renderer->set_view(zoom, Look::standard);
             }
             v.renderer->sync(s);
-            const std::string where = (zoom == 1.0 ? "100 % " : "200 % ") + s.window().name + ": ";
+            const std::string where = std::to_string(static_cast<int>(std::lround(zoom * 100))) + " % " + s.window().name + ": ";
             for (QWidget* w : v.surface->findChildren<QWidget*>()) {
                 if (!w->isVisibleTo(v.surface.get())) continue;
                 if (w->property("textOverflow").isValid()) ++texts_seen;
@@ -111,6 +111,7 @@ TEST_P(LanguageFit, EveryTextFitsItsPlaceAtEveryZoom) {
     for (const auto& [key, view] : views) {
         const auto cut = key.find(' ');
         const int percent = static_cast<int>(std::lround(std::stod(key.substr(0, cut)) * 100));
+        if (percent != 100 && percent != 200) continue;
         view.surface->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2-%3.png")
                                       .arg(QString::fromStdString(GetParam()))
                                       .arg(percent)
