@@ -1,4 +1,4 @@
-// The pseudo-language: every text of the catalogue wrapped in ⟦ ⟧ and made
+// The pseudo-language: every text of the catalogue wrapped in « » and made
 // longer. Over a run through every screen, every text a player sees must
 // carry the marks, or be only numbers, signs and the letters of formulas:
 // a text without them was not looked up in the catalogue and would stay
@@ -30,14 +30,15 @@ struct PseudoRun : testing::ScreenWalk {
     // somewhere else. Single letters and the formulas' letters are mathematics.
     static bool from_catalogue(std::string text) {
         // Innermost first: a text of the catalogue may hold another.
-        static const std::regex marked("⟦[^⟦⟧]*⟧");
+        static const std::string open = "«", close = "»";
+        for (std::size_t end; (end = text.find(close)) != std::string::npos;) {
+            const std::size_t begin = text.rfind(open, end);
+            if (begin == std::string::npos) break;
+            text.replace(begin, end + close.size() - begin, " ");
+        }
         static const std::regex names("Algebra - Duomara|Ann Lee|Ann|Bo|English|Deutsch|Español");
         static const std::regex word("[A-Za-z]{2,}");
         static const std::regex formula_letters("[abxyz]+");
-        for (std::string before; before != text;) {
-            before = text;
-            text = std::regex_replace(text, marked, " ");
-        }
         text = std::regex_replace(text, names, " ");
         for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it)
             if (!std::regex_match(it->str(), formula_letters)) return false;
@@ -99,7 +100,7 @@ TEST_F(PseudoRun, EveryTextOnEveryScreenComesFromTheCatalogue) {
     EXPECT_EQ(list, "");
     // The check itself sees an English text.
     EXPECT_FALSE(from_catalogue("Skip Problem"));
-    EXPECT_TRUE(from_catalogue("⟦Skiip Proobleem⟧ 12 z = ax + b"));
+    EXPECT_TRUE(from_catalogue("«Skiip Proobleem» 12 z = ax + b"));
 }
 
 #endif
