@@ -2,6 +2,7 @@
 // made with it (names, one player's history, the scores of one kind, every
 // record).
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,9 +35,15 @@ using namespace data_file_checks;
 using RecordView = RecordFields;
 
 // The parsers take one line without its line end, [p, end), and advance p.
+// Each comes in two kinds that accept exactly the same lines: one a byte at
+// a time, and a quick one that reads a word of bytes at once and may look
+// at up to record_parse_slack bytes past the line's end. The quick one
+// hands a case it is not made for (a number of more than seven digits) to
+// the other.
+
+namespace simply {
 
 // A quoted text: no quote, CR or LF inside (the writer can hold no other).
-// The texts are short: one pass byte by byte beats a library search for each.
 bool parse_text(const char*& p, const char* end, std::string_view& out) {
     if (p == end || *p != '"') return false;
     const char* const start = ++p;
@@ -85,6 +92,97 @@ bool parse_flag(const char*& p, const char* end, bool& out) {
     return false;
 }
 
+}  // namespace simply
+
+namespace quick {
+
+[[gnu::always_inline]] inline std::uint64_t word_at(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The first quote or CR at or after p; it may lie past `end`. The names and
+// dates of records are short: sixteen bytes are looked at in one step.
+[[gnu::always_inline]] inline const char* quote_or_cr(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r');
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, cr))));
+        if (mask != 0) return p + __builtin_ctz(mask);
+        if (end - p <= 16) return end;
+    }
+#else
+    while (p != end && *p != '"' && *p != '\r') ++p;
+    return p;
+#endif
+}
+
+[[gnu::always_inline]] inline bool parse_text(const char*& p, const char* end, std::string_view& out) {
+    if (p == end || *p != '"') return false;
+    const char* const start = p + 1;
+    const char* const stop = quote_or_cr(start, end);
+    if (stop >= end || *stop != '"') return false;
+    out = std::string_view(start, stop - start);
+    p = stop + 1;
+    return true;
+}
+
+// Eight bytes of digits as a number, the first the highest.
+[[gnu::always_inline]] inline std::uint32_t eight_digits(std::uint64_t digits) {
+    digits = digits * 10 + (digits >> 8);
+    return static_cast<std::uint32_t>(((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+                                       ((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+                                      32);
+}
+
+[[gnu::always_inline]] inline bool parse_number(const char*& p, const char* end, std::int16_t& out) {
+    if (p == end) return false;
+    const bool negative = *p == '-';
+    const char* const digits = p + negative;
+    // Each byte less '0': a digit is 0..9, and the bytes up to the first
+    // other one are right (a borrow only runs towards the later bytes).
+    const std::uint64_t values = word_at(digits) - 0x3030303030303030ULL;
+    const std::uint64_t others = ((values + 0x7676767676767676ULL) | values) & 0x8080808080808080ULL;
+    const int count = others == 0 ? 8 : __builtin_ctzll(others) / 8;
+    if (count == 8 || digits + count > end) return simply::parse_number(p, end, out);
+    if (count == 0) return false;
+    const std::int32_t value = static_cast<std::int32_t>(eight_digits(values << (64 - 8 * count)));
+    if (value > (negative ? 32768 : 32767)) return false;
+    out = static_cast<std::int16_t>(negative ? -value : value);
+    p = digits + count;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool parse_flag(const char*& p, const char* end, bool& out) {
+    static_assert(std::endian::native == std::endian::little);
+    // The flags as the words that hold them, and the bytes of those that count.
+    constexpr auto word_of = [](std::string_view text) {
+        std::uint64_t w = 0;
+        for (std::size_t i = text.size(); i-- > 0;) w = w << 8 | static_cast<unsigned char>(text[i]);
+        return w;
+    };
+    constexpr std::uint64_t yes = word_of("#TRUE#"), yes_bytes = 0xFFFFFFFFFFFFULL;
+    constexpr std::uint64_t no = word_of("#FALSE#"), no_bytes = 0xFFFFFFFFFFFFFFULL;
+    static_assert(yes == 0x234555525423ULL && no == 0x2345534C414623ULL);
+    const std::uint64_t w = word_at(p);
+    if ((w & yes_bytes) == yes && end - p >= 6) {
+        out = true;
+        p += 6;
+        return true;
+    }
+    if ((w & no_bytes) == no && end - p >= 7) {
+        out = false;
+        p += 7;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quick
+
 bool comma(const char*& p, const char* end) {
     if (p == end || *p != ',') return false;
     ++p;
@@ -92,23 +190,31 @@ bool comma(const char*& p, const char* end) {
 }
 
 // The line holds exactly one record.
-bool parse_line(const char* p, const char* end, RecordView& r) {
-    return parse_text(p, end, r.player_name) &&
+template <bool (*text)(const char*&, const char*, std::string_view&),
+          bool (*number)(const char*&, const char*, std::int16_t&), bool (*flag)(const char*&, const char*, bool&)>
+bool parse_line_with(const char* p, const char* end, RecordView& r) {
+    return text(p, end, r.player_name) &&
            r.player_name.size() <= static_cast<std::size_t>(max_player_name_bytes) && comma(p, end) &&
-           parse_text(p, end, r.game_date) && comma(p, end) &&
-           parse_number(p, end, r.game_number) && comma(p, end) &&
-           parse_flag(p, end, r.time_trial_game) && comma(p, end) &&
-           parse_number(p, end, r.game_score) && comma(p, end) &&
-           parse_number(p, end, r.hint_delay) && comma(p, end) &&
-           parse_number(p, end, r.way_to_play) && p == end;
+           text(p, end, r.game_date) && comma(p, end) &&
+           number(p, end, r.game_number) && comma(p, end) &&
+           flag(p, end, r.time_trial_game) && comma(p, end) &&
+           number(p, end, r.game_score) && comma(p, end) &&
+           number(p, end, r.hint_delay) && comma(p, end) &&
+           number(p, end, r.way_to_play) && p == end;
+}
+
+// A line in the read buffer, which has record_parse_slack bytes past its end.
+bool parse_line(const char* p, const char* end, RecordView& r) {
+    return parse_line_with<quick::parse_text, quick::parse_number, quick::parse_flag>(p, end, r);
 }
 
 // What stands between the line's first two quotes: the player name if the
 // line is a record. Cheap enough to look at every line of a large file.
-std::string_view leading_text(const char* p, const char* end) {
+// A CR ends the look as a quote does: such a name is no record's.
+[[gnu::always_inline]] inline std::string_view leading_text(const char* p, const char* end) {
     if (p == end || *p != '"') return {};
-    const char* const close = static_cast<const char*>(std::memchr(p + 1, '"', end - p - 1));
-    return close ? std::string_view(p + 1, close - p - 1) : std::string_view{};
+    const char* const close = quick::quote_or_cr(p + 1, end);
+    return close < end && *close == '"' ? std::string_view(p + 1, close - p - 1) : std::string_view{};
 }
 
 // ---------------------------------------------------------------- reading
@@ -126,9 +232,9 @@ constexpr std::size_t max_line_bytes = max_record_line_bytes;
 
 // Calls line(begin, end) for every line that ends in [p, end), that is up
 // to each line feed, and returns where the unfinished rest begins. Lines are
-// short: their line feeds are found sixty-four bytes at a time rather than
-// by one search per line, which keeps the reading near the speed of the copy
-// from the system's file cache.
+// short: each line's feed is looked for in the 64 bytes from its start at
+// once, which takes the same few steps for a line of any length below
+// that, so the processor never has to guess how long a line is.
 template <class OnLine>
 const char* split_lines(const char* p, const char* const end, OnLine&& line) {
 #if defined(__SSE2__)
@@ -137,14 +243,14 @@ const char* split_lines(const char* p, const char* const end, OnLine&& line) {
         return static_cast<std::uint64_t>(static_cast<std::uint16_t>(
             _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lf))));
     };
-    for (const char* block = p; end - block >= 64; block += 64) {
-        std::uint64_t mask =
-            mask16(block) | mask16(block + 16) << 16 | mask16(block + 32) << 32 | mask16(block + 48) << 48;
-        for (; mask != 0; mask &= mask - 1) {
-            const char* const at = block + __builtin_ctzll(mask);
-            line(p, at);
-            p = at + 1;
-        }
+    while (end - p >= 64) {
+        const std::uint64_t mask =
+            mask16(p) | mask16(p + 16) << 16 | mask16(p + 32) << 32 | mask16(p + 48) << 48;
+        const char* const at = mask != 0 ? p + std::countr_zero(mask)
+                                         : static_cast<const char*>(std::memchr(p + 64, '\n', end - p - 64));
+        if (!at) return p;
+        line(p, at);
+        p = at + 1;
     }
 #endif
     while (const char* const at = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
@@ -208,7 +314,8 @@ std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path&
     };
 
     // Room for an unfinished line carried over from the last chunk, and a chunk.
-    const std::unique_ptr<char[]> buffer(new char[max_line_bytes + 1 + chunk_bytes]);
+    // The slack past the end lets the parsers look past a line's end.
+    const std::unique_ptr<char[]> buffer(new char[max_line_bytes + 1 + chunk_bytes + record_parse_slack]());
     char* const base = buffer.get();
     std::size_t kept = 0;          // bytes of an unfinished line at the start of the buffer
     bool skipping = from > 0;      // dropping bytes up to the next line end: the part's lead-in, or an overlong line
@@ -357,7 +464,7 @@ private:
     // The slot that holds `name`, or else the free slot where it belongs.
     std::size_t find(std::string_view name, std::uint64_t h) const {
         std::size_t i = home(h);
-        while (slots_[i].index != free_index && (slots_[i].tag != tag(h) || names_[slots_[i].index] != name))
+        while (slots_[i].index != free_index && (slots_[i].tag != tag(h) || !same_text(names_[slots_[i].index], name)))
             i = (i + 1) & (slots_.size() - 1);
         return i;
     }
@@ -379,7 +486,7 @@ private:
 
 // Adds the name of a line that is a record, when it is new: only a name not
 // seen yet needs its line checked.
-void take_name(NameSet& seen, const char* begin, const char* end) {
+[[gnu::always_inline]] inline void take_name(NameSet& seen, const char* begin, const char* end) {
     if (seen.contains(leading_text(begin, end))) return;
     RecordView r;
     if (parse_line(begin, end, r)) seen.add(r.player_name);
@@ -435,7 +542,7 @@ PlayerHistory history(const fs::path& folder, std::string_view player_name, Reco
     RecordView last{};
     std::string error = scan_lines(folder, lead_history, [&](const char* begin, const char* end) {
         RecordView r;
-        if (leading_text(begin, end) != player_name || !parse_line(begin, end, r)) return;
+        if (!same_text(leading_text(begin, end), player_name) || !parse_line(begin, end, r)) return;
         if (accept && !accept(values_of(r))) return;
         ++result.games;
         if (r.way_to_play == 2) result.played_figure_formula = true;
@@ -465,7 +572,7 @@ Scores scores(const fs::path& folder, const GameKind& kind) {
     top.reserve(top_scores_kept + 1);
     std::string error = scan_lines(folder, lead_scores, [&](const char* begin, const char* end) {
         RecordView r;
-        if (leading_text(begin, end) != kind.player_name || !parse_line(begin, end, r) ||
+        if (!same_text(leading_text(begin, end), kind.player_name) || !parse_line(begin, end, r) ||
             r.game_number != kind.game_number || r.time_trial_game != kind.time_trial_game ||
             r.way_to_play != kind.way_to_play)
             return;
@@ -513,6 +620,14 @@ FileOutcome copied_records(const fs::path& folder, const std::function<void(cons
 }
 
 }  // namespace
+
+bool parse_record_line(const char* begin, const char* end, RecordFields& record) {
+    return parse_line(begin, end, record);
+}
+
+bool parse_record_line_simply(const char* begin, const char* end, RecordFields& record) {
+    return parse_line_with<simply::parse_text, simply::parse_number, simply::parse_flag>(begin, end, record);
+}
 
 PlayerNames read_player_names(const std::filesystem::path& folder) {
     // One pass: measured on an idle machine, two parts read the names of a

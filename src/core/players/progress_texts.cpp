@@ -73,9 +73,7 @@ int two_digits(std::string_view s, std::size_t at) {
 }  // namespace
 
 int kind_number(const PlayerRecord& r) {
-    if (!is_restorable(r)) return -1;
-    const int game = is_practice_game(r.game_number) ? r.game_number - 101 : 21 + r.game_number - 202;
-    return (game * 2 + (r.time_trial_game ? 1 : 0)) * 3 + r.way_to_play;
+    return kind_number(r.game_number, r.time_trial_game, r.way_to_play, r.hint_delay);
 }
 
 int kind_number(const KindOfGame& k) {

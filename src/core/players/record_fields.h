@@ -76,6 +76,32 @@ FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder,
 PlayerNames read_player_names_in_parts(const std::filesystem::path& folder, int parts,
                                        const std::vector<std::uint64_t>& cuts = {});
 
+// Reads one line of the file, without its line end, as a record: false
+// when it is not one. The quick reading of a large file may look at up to
+// record_parse_slack bytes past the line's end, which must be readable.
+inline constexpr std::size_t record_parse_slack = 16;
+bool parse_record_line(const char* begin, const char* end, RecordFields& record);
+// The same a byte at a time, looking at nothing past the line's end: the
+// reading the quick one must agree with.
+bool parse_record_line_simply(const char* begin, const char* end, RecordFields& record);
+
+// Whether two texts are the same, quick for short ones such as names: a
+// name of 8 to 16 bytes is two words, whatever its length, where a
+// library call would cost more than the comparing.
+inline bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* const x = a.data();
+    const char* const y = b.data();
+    const auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8 && n <= 16) return word(x) == word(y) && word(x + n - 8) == word(y + n - 8);
+    return std::memcmp(x, y, n) == 0;
+}
+
 // A quick hash for short texts such as names: eight bytes at a time, the
 // last word read from the text's end (overlapping the one before). Every
 // bit of it depends on every byte.

@@ -11,19 +11,7 @@
 
 namespace duo {
 
-namespace {
-
-bool is_menu_hint_delay(int delay) { return delay == no_hint || (delay >= 5 && delay <= 60 && delay % 5 == 0); }
-
-}  // namespace
-
-bool is_restorable(const PlayerRecord& r) {
-    const int g = r.game_number;
-    const bool real_game = (g >= 101 && g <= 121) || (g >= 202 && g <= 222);
-    const bool offered_way = r.way_to_play == calculate_value || r.way_to_play == figure_formula ||
-                             (r.way_to_play == choose_formula && g > 202);
-    return real_game && offered_way && is_menu_hint_delay(r.hint_delay);
-}
+bool is_restorable(const PlayerRecord& r) { return is_restorable(r.game_number, r.way_to_play, r.hint_delay); }
 
 SignIn::SignIn(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
 

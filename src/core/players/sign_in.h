@@ -67,6 +67,15 @@ inline constexpr const char* reading_history_note = N_("Reading your earlier gam
 // function or an Algebra Game level, a way to play that the game offers,
 // and a hint delay of the menu's. Sign-in restores no other record.
 bool is_restorable(const PlayerRecord& record);
+// The same from the record's numbers, for readers of the whole file.
+inline bool is_restorable(int game_number, int way_to_play, int hint_delay) {
+    const int g = game_number;
+    const bool real_game = (g >= 101 && g <= 121) || (g >= 202 && g <= 222);
+    const bool offered_way = way_to_play == calculate_value || way_to_play == figure_formula ||
+                             (way_to_play == choose_formula && g > 202);
+    const bool menu_hint_delay = hint_delay == no_hint || (hint_delay >= 5 && hint_delay <= 60 && hint_delay % 5 == 0);
+    return real_game && offered_way && menu_hint_delay;
+}
 
 // The messages of sign-in, looked up with _() when shown.
 // TRANSLATORS: the title of sign-in's message boxes about the name typed.
