@@ -138,7 +138,15 @@ void ClassOverview::add(const RecordFields& r) {
     p.last_date = r.game_date;
     if (r.game_score > p.highest) p.highest = r.game_score;
     p.last_kind = kind;
-    if (const std::int16_t slot = (*p.slots)[kind]; slot >= 0) __builtin_prefetch(&p.recent[slot], 1);
+    // Each game waits in the queue while the memory it needs is fetched:
+    // first where its kind's scores are, then, half the queue later, the
+    // scores themselves.
+    __builtin_prefetch(&(*p.slots)[kind]);
+    if (queue_count_ >= queue_length / 2) {
+        const Queued& halfway = queue_[(queue_next_ + queue_length / 2) % queue_length];
+        const Player& q = players_[halfway.player];
+        if (const std::int16_t slot = (*q.slots)[halfway.kind]; slot >= 0) __builtin_prefetch(&q.recent[slot], 1);
+    }
     Queued& place = queue_[queue_next_];
     if (queue_count_ == queue_length) keep(place);  // the oldest game
     else ++queue_count_;

@@ -630,10 +630,9 @@ bool parse_record_line_simply(const char* begin, const char* end, RecordFields& 
 }
 
 PlayerNames read_player_names(const std::filesystem::path& folder) {
-    // One pass: measured on an idle machine, two parts read the names of a
-    // 5,000,000-record file a quarter slower, as joining their tables of
-    // names costs more than the second part saves.
-    return guarded<PlayerNames>(lead_names, [&] { return names(folder, 1, {}); });
+    // In parts where the processor has room: each part's table holds every
+    // name once, and joining the tables costs little beside the reading.
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder, reading_parts(), {}); });
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
