@@ -437,17 +437,21 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
 // The distinct names met so far, kept in `names` and found again by hash:
 // open addressing over a table at least four times as large as the names,
 // doubled as they grow. A slot is small, so that a class of many thousand
-// players costs little fresh memory.
+// players costs little fresh memory, and holds the hash's high half, which
+// also tells the slot's place: growing never reads the names again.
 class NameSet {
 public:
     explicit NameSet(std::vector<std::string>& names) : names_(names), slots_(std::size_t{1} << 10, free_slot) {}
     bool contains(std::string_view name) const { return slots_[find(name, name_hash(name))].index != free_index; }
-    // Adds a name that is not in the set yet.
-    void add(std::string_view name) {
+    // Adds a name that is not in the set yet; returns false for one that is.
+    bool add(std::string_view name) {
         if ((names_.size() + 1) * 4 > slots_.size()) grow();
         const std::uint64_t h = name_hash(name);
-        slots_[find(name, h)] = Slot{tag(h), static_cast<std::uint32_t>(names_.size())};
+        Slot& slot = slots_[find(name, h)];
+        if (slot.index != free_index) return false;
+        slot = Slot{tag(h), static_cast<std::uint32_t>(names_.size())};
         names_.emplace_back(name);
+        return true;
     }
 
 private:
@@ -459,11 +463,11 @@ private:
     static constexpr Slot free_slot{0, free_index};
 
     static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
-    std::size_t home(std::uint64_t h) const { return (h >> 20) & (slots_.size() - 1); }
+    std::size_t home(std::uint32_t tag) const { return tag & (slots_.size() - 1); }
 
     // The slot that holds `name`, or else the free slot where it belongs.
     std::size_t find(std::string_view name, std::uint64_t h) const {
-        std::size_t i = home(h);
+        std::size_t i = home(tag(h));
         while (slots_[i].index != free_index && (slots_[i].tag != tag(h) || !same_text(names_[slots_[i].index], name)))
             i = (i + 1) & (slots_.size() - 1);
         return i;
@@ -474,7 +478,7 @@ private:
         old.swap(slots_);
         for (const Slot& s : old) {
             if (s.index == free_index) continue;
-            std::size_t i = home(name_hash(names_[s.index]));
+            std::size_t i = home(s.tag);
             while (slots_[i].index != free_index) i = (i + 1) & (slots_.size() - 1);
             slots_[i] = s;
         }
@@ -520,8 +524,7 @@ PlayerNames names(const fs::path& folder, int parts, const std::vector<std::uint
         return result;
     }
     for (int part = 1; part < parts; ++part)
-        for (const std::string& name : met[part])
-            if (!seen[0].contains(name)) seen[0].add(name);
+        for (const std::string& name : met[part]) seen[0].add(name);
     result.names = std::move(met[0]);
     return result;
 }
