@@ -2,8 +2,9 @@
 # The class overview and the report over a large data file, beside `wc -l`
 # on the same file: every record handed over and nothing done with it (the
 # reading both share), the overview as its window fills it, the report
-# through the core alone and through the program itself. Median times, their ratios,
-# and the peak memory for two file sizes (it must not grow with the file).
+# through the core alone and through the program itself (which loads no Qt
+# for it). Median times, their ratios, and the peak memory for two file
+# sizes (it must not grow with the file).
 # Then the progress chart of 10,000 games, drawn offscreen.
 #   bench/progress.sh <build-dir>
 #

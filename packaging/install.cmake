@@ -38,9 +38,13 @@ add_custom_command(OUTPUT ${DUO_MADE}/algebra-duomara.6.gz
 add_custom_target(man_page ALL DEPENDS ${DUO_MADE}/algebra-duomara.6.gz)
 
 install(TARGETS algebra-duomara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The sound library is the program's own, loaded by name from the program's
-# folder (see src/qt/sound_loader.cpp): a private folder, not the system's.
-install(TARGETS duo_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/algebra-duomara NAMELINK_SKIP)
+# The window program is run by algebra-duomara only, found from its folder
+# (see src/core/shell/launch.cpp): no command on the PATH, no manual page.
+install(TARGETS algebra-duomara-window RUNTIME DESTINATION ${DUO_WINDOW_INSTALL_DIR})
+# The sound library is the window program's own, loaded by name from that
+# program's folder (see src/qt/sound_loader.cpp): a private folder, not the
+# system's.
+install(TARGETS duo_sound LIBRARY DESTINATION ${DUO_SOUND_INSTALL_DIR} NAMELINK_SKIP)
 install(FILES ${DUO_MADE}/translated/${DUO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DUO_MADE}/translated/${DUO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DUO_PACKAGING}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -25,7 +24,7 @@
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/language.h"
-#include "shell/report.h"
+#include "shell/launch.h"
 #include "sound_loader.h"
 #include "version.h"
 #include "view_store.h"
@@ -111,14 +110,20 @@ void end_when_the_display_is_lost(QtMsgType type, const QMessageLogContext& cont
     end_process(1);
 }
 
+// What Qt sees as the program's name, whatever file it runs from and however
+// it was started: the X11 window class's instance name and the name of the
+// clipboard's window come from it before the application's name is set.
+char qt_program_name[] = "algebra-duomara";
+char* qt_argv[] = {qt_program_name, nullptr};
+
 // The game from its first window to its end; returns the exit status.
-int run_game(const duo::Start& start, char** argv, const std::filesystem::path& locale_dir) {
+int run_game(const duo::Start& start, const std::filesystem::path& locale_dir) {
     duo::quiet_qt_messages();
     // Reading the system's font configuration is the longest single step
     // before the first frame; it runs on a second core while Qt starts.
     std::thread fonts([] { FcInit(); });
     int qt_argc = 1;  // the options are ours: Qt reads none of them
-    QApplication application(qt_argc, argv);
+    QApplication application(qt_argc, qt_argv);
     QApplication::setApplicationName(QStringLiteral("Algebra - Duomara"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(duo::application_id));
     quit_on_ending_signals();
@@ -181,28 +186,25 @@ int run_game(const duo::Start& start, char** argv, const std::filesystem::path& 
 }
 
 // Where the catalogues are: beside the program in its build folder, else
-// installed with it.
+// installed with it (DUO_LOCALE_DIR_FROM_PROGRAM is seen from this program's
+// installed folder, the game's private one).
 std::filesystem::path locale_dir() {
     std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return duo::locale_dir_for(error ? std::filesystem::path(".") : program.parent_path(),
-                               DUO_LOCALE_DIR_FROM_PROGRAM);
+    const std::filesystem::path folder = duo::own_folder(error);
+    return duo::locale_dir_for(error ? std::filesystem::path(".") : folder, DUO_LOCALE_DIR_FROM_PROGRAM);
 }
 
 }  // namespace
 
+// The window program. algebra-duomara starts it for a game, with the
+// command line as given; run by itself it answers that command line just
+// the same, before any window exists.
 int main(int argc, char** argv) {
-    // Every text from the first one on is in the language asked for by
-    // --lang, else in the desktop's.
     const std::filesystem::path locales = locale_dir();
-    duo::speak(duo::choose_language(duo::language_argument(argc, argv), [](const char* name) -> const char* { return std::getenv(name); }, locales));
-    // Help, the version and mistakes are printed before any window exists.
-    const duo::Start start = duo::start_from_command_line(argc, argv);
+    const duo::Start start = duo::answer_without_window(argc, argv, locales);
     if (start.ends()) return start.exit_status;
-    // The report reads the data file and writes to standard output only.
-    if (start.report) return duo::write_report(start.data_dir, std::cout, std::cerr);
     Q_INIT_RESOURCE(media);  // outside any namespace, as the macro requires
-    const int status = run_game(start, argv, locales);
+    const int status = run_game(start, locales);
     if (ending_signal.load() != 0) end_process(status);
     return status;
 }

@@ -171,19 +171,22 @@ TEST(Report, TheProgramWritesTheCsvOrSaysWhyNot) {
         {{"--report", "--data-dir", missing}, 1, "",
          "algebra-duomara: cannot read the data folder " + missing.toUtf8() + ": No such file or directory\n"},
     };
-    for (const Case& c : cases) {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-at-all"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(GAME_PROGRAM), c.args);
-        ASSERT_TRUE(program.waitForFinished(20000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), c.status);
-        EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.out.toStdString());
-        EXPECT_EQ(program.readAllStandardError().toStdString(), c.err.toStdString());
-    }
+    // The program people start, and the window program run by itself.
+    for (const char* file : {GAME_PROGRAM, WINDOW_PROGRAM})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(file);
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("DISPLAY"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-at-all"));
+            program.setProcessEnvironment(env);
+            program.start(QString::fromUtf8(file), c.args);
+            ASSERT_TRUE(program.waitForFinished(20000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), c.status);
+            EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.out.toStdString());
+            EXPECT_EQ(program.readAllStandardError().toStdString(), c.err.toStdString());
+        }
     EXPECT_FALSE(QDir(missing).exists());  // a report makes no folder
 }
 

@@ -336,11 +336,11 @@ TEST(SoundLoader, TheBoardAnswersClicksWhileTheSoundServerHangs) {
     qunsetenv("PULSE_SERVER");
 }
 
-// Installed, the program finds the library in its installed place, seen
-// from the program's own folder: the tree may live under any prefix.
+// Installed, the window program finds the library in its installed place,
+// seen from the program's own folder: the tree may live under any prefix.
 TEST(SoundLoader, FindsTheLibraryWhereItIsInstalled) {
     QTemporaryDir prefix;
-    const QString program_dir = prefix.path() + "/bin";
+    const QString program_dir = prefix.path() + "/" DUO_WINDOW_INSTALL_DIR;
     const QString library_dir = program_dir + "/" DUO_SOUND_DIR_FROM_PROGRAM;
     ASSERT_TRUE(QDir().mkpath(program_dir));
     ASSERT_TRUE(QDir().mkpath(library_dir));

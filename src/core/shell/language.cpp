@@ -3,16 +3,15 @@
 #include <string_view>
 #include <system_error>
 
+#include "shell/launch.h"
+
 namespace duo {
 
 std::filesystem::path locale_dir_for(const std::filesystem::path& program_dir,
                                      const std::filesystem::path& installed_from_program) {
     std::error_code error;
     const auto beside = program_dir / "locale";
-    // Only a build folder has its CMake cache beside the program.
-    if (std::filesystem::is_directory(beside, error) &&
-        std::filesystem::exists(program_dir / "CMakeCache.txt", error))
-        return beside;
+    if (is_build_folder(program_dir) && std::filesystem::is_directory(beside, error)) return beside;
     return (program_dir / installed_from_program).lexically_normal();
 }
 
