@@ -137,5 +137,34 @@ TEST(RecordLine, QuickAndByteByByteAgreeOnMangledLines) {
     EXPECT_LT(records, 150000);
 }
 
+TEST(SameText, ComparesEveryByteOfTextsOfAnyLength) {
+    struct Case {
+        std::string_view a, b;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {std::string_view{}, std::string_view{}, true},  // no bytes at all, as a line without a name gives
+        {std::string_view{}, "", true},
+        {"", "A", false},
+        {"Ana", "Ana", true},
+        {"Ana", "Anb", false},
+        {"Player 7", "Player 7", true},
+        {"Player 7", "player 7", false},
+        {"Player 70", "Player 71", false},
+        {"Player 70", "Qlayer 70", false},
+        {"Ana Maria Ruiz 1", "Ana Maria Ruiz 1", true},
+        {"Ana Maria Ruiz 1", "Ana Maria Ruiz 2", false},
+        {"Ana Maria Ruiz 1", "Ana Maria Ruiz 1x", false},
+        {"Ana Maria Ruiz Lopez", "Ana Maria Ruiz Lopez", true},
+        {"Ana Maria Ruiz Lopez", "Ana Maria Ruiz Lopes", false},
+        {"Ana Maria Ruiz Lopez", "Ana Marta Ruiz Lopez", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " | " + std::string(c.b));
+        EXPECT_EQ(same_text(c.a, c.b), c.same);
+        EXPECT_EQ(same_text(c.b, c.a), c.same);
+    }
+}
+
 }  // namespace
 }  // namespace duo

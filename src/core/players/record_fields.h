@@ -99,7 +99,7 @@ inline bool same_text(std::string_view a, std::string_view b) {
         return w;
     };
     if (n >= 8 && n <= 16) return word(x) == word(y) && word(x + n - 8) == word(y + n - 8);
-    return std::memcmp(x, y, n) == 0;
+    return n == 0 || std::memcmp(x, y, n) == 0;  // an empty text may have no bytes at all
 }
 
 // A quick hash for short texts such as names: eight bytes at a time, the
