@@ -28,6 +28,12 @@ struct ClassOverview::Player {
     // record touches, so that the players' records stay small in the cache.
     std::unique_ptr<std::array<std::int16_t, kinds_of_game>> slots =
         std::make_unique<std::array<std::int16_t, kinds_of_game>>();
+    // The latest games, kind and score, not yet in `recent`: they go there
+    // in batches, whose updates the processor can overlap, rather than one
+    // wait for memory a record.
+    static constexpr int batch = 32;
+    std::array<std::uint32_t, batch> pending{};
+    int pending_count = 0;
 
     explicit Player(std::string_view n) : name(n) { slots->fill(-1); }
 
@@ -36,20 +42,28 @@ struct ClassOverview::Player {
         recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
         if (recent.kept < 10) ++recent.kept;
     }
-    Recent& recent_of(int kind) {
-        std::int16_t& slot = (*slots)[kind];
-        if (slot < 0) {
-            slot = static_cast<std::int16_t>(recent.size());
-            recent.emplace_back();
-        }
-        return recent[slot];
+    static int kind_of_pending(std::uint32_t entry) { return static_cast<int>(entry >> 16); }
+    static std::int16_t score_of_pending(std::uint32_t entry) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
     }
-    // The last ten scores of a kind, in the order they were played, with
-    // those of `later` that are this player's and of that kind.
-    std::vector<std::int16_t> last_ten(int kind, const std::vector<std::int16_t>& later) const {
+    void flush() {
+        std::array<std::int16_t, kinds_of_game>& slot = *slots;
+        for (int i = 0; i < pending_count; ++i) {
+            const int kind = kind_of_pending(pending[i]);
+            if (slot[kind] < 0) {
+                slot[kind] = static_cast<std::int16_t>(recent.size());
+                recent.emplace_back();
+            }
+            keep(recent[slot[kind]], score_of_pending(pending[i]));
+        }
+        pending_count = 0;
+    }
+    // The last ten scores of a kind, in the order they were played.
+    std::vector<std::int16_t> last_ten(int kind) const {
         const std::int16_t at = (*slots)[kind];
         Recent r = at < 0 ? Recent{} : recent[at];
-        for (const std::int16_t score : later) keep(r, score);
+        for (int i = 0; i < pending_count; ++i)
+            if (kind_of_pending(pending[i]) == kind) keep(r, score_of_pending(pending[i]));
         std::vector<std::int16_t> scores;
         for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
         return scores;
@@ -100,8 +114,6 @@ ClassOverview::Player& ClassOverview::player_of(const RecordFields& r) {
 }
 
 void ClassOverview::append(ClassOverview&& later) {
-    settle();
-    later.settle();
     for (Player& q : later.players_) {
         if ((players_.size() + 1) * 2 > slots_.size()) grow();
         const std::uint64_t h = name_hash(q.name);
@@ -118,12 +130,19 @@ void ClassOverview::append(ClassOverview&& later) {
         p.highest = std::max(p.highest, q.highest);
         p.last_kind = q.last_kind;
         // Each kind's scores of `later` come after the ones kept here.
+        p.flush();
+        q.flush();
         for (int kind = 0; kind < kinds_of_game; ++kind) {
             const std::int16_t from = (*q.slots)[kind];
             if (from < 0) continue;
-            Player::Recent& mine = p.recent_of(kind);
+            std::int16_t& slot = (*p.slots)[kind];
+            if (slot < 0) {
+                slot = static_cast<std::int16_t>(p.recent.size());
+                p.recent.emplace_back();
+            }
             const Player::Recent& scores = q.recent[from];
-            for (int i = 10 - scores.kept; i < 10; ++i) Player::keep(mine, scores.scores[(scores.next + i) % 10]);
+            for (int i = 10 - scores.kept; i < 10; ++i)
+                Player::keep(p.recent[slot], scores.scores[(scores.next + i) % 10]);
         }
     }
     later = ClassOverview();
@@ -138,41 +157,15 @@ void ClassOverview::add(const RecordFields& r) {
     p.last_date = r.game_date;
     if (r.game_score > p.highest) p.highest = r.game_score;
     p.last_kind = kind;
-    // Each game waits in the queue while the memory it needs is fetched:
-    // first where its kind's scores are, then, half the queue later, the
-    // scores themselves.
-    __builtin_prefetch(&(*p.slots)[kind]);
-    if (queue_count_ >= queue_length / 2) {
-        const Queued& halfway = queue_[(queue_next_ + queue_length / 2) % queue_length];
-        const Player& q = players_[halfway.player];
-        if (const std::int16_t slot = (*q.slots)[halfway.kind]; slot >= 0) __builtin_prefetch(&q.recent[slot], 1);
-    }
-    Queued& place = queue_[queue_next_];
-    if (queue_count_ == queue_length) keep(place);  // the oldest game
-    else ++queue_count_;
-    place = Queued{static_cast<int>(&p - players_.data()), kind, r.game_score};
-    queue_next_ = (queue_next_ + 1) % queue_length;
-}
-
-void ClassOverview::keep(const Queued& game) {
-    Player::keep(players_[game.player].recent_of(game.kind), game.score);
-}
-
-void ClassOverview::settle() {
-    for (int i = queue_count_; i > 0; --i) keep(queue_[(queue_next_ - i + queue_length) % queue_length]);
-    queue_count_ = 0;
+    if (p.pending_count == Player::batch) p.flush();
+    p.pending[p.pending_count++] =
+        static_cast<std::uint32_t>(kind) << 16 | static_cast<std::uint16_t>(r.game_score);
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
     std::vector<OverviewRow> out;
     out.reserve(players_.size());
     for (const Player& p : players_) {
-        // The player's games of the last kind still queued, oldest first.
-        std::vector<std::int16_t> queued;
-        for (int i = queue_count_; i > 0; --i) {
-            const Queued& game = queue_[(queue_next_ - i + queue_length) % queue_length];
-            if (&players_[game.player] == &p && game.kind == p.last_kind) queued.push_back(game.score);
-        }
         OverviewRow row;
         row.player = as_text(p.name);
         row.games = p.games;
@@ -180,7 +173,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         row.last_played = iso_date(p.last_date);
         row.highest_score = p.highest;
         row.last_kind = kind_of(p.last_kind);
-        row.recent_average = averages(p.last_ten(p.last_kind, queued)).recent;
+        row.recent_average = averages(p.last_ten(p.last_kind)).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};

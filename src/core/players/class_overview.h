@@ -84,20 +84,6 @@ private:
     // the free slot where it belongs.
     int find(std::string_view name, std::uint64_t hash, std::size_t& slot) const;
     void grow();
-    // The latest games' scores on their way to their players' kinds: each
-    // waits here for a few records while the processor fetches the memory
-    // its kind keeps the scores in, rather than the reading waiting for it.
-    struct Queued {
-        int player = 0;
-        int kind = 0;
-        std::int16_t score = 0;
-    };
-    static constexpr int queue_length = 16;
-    void keep(const Queued& game);
-    void settle();  // keeps every queued game
-    std::array<Queued, queue_length> queue_{};
-    int queue_next_ = 0;   // where the next game goes, round robin
-    int queue_count_ = 0;  // games queued, up to queue_length
     std::vector<Player> players_;
     std::vector<Slot> slots_;
 };
