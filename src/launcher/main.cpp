@@ -8,11 +8,7 @@
 #include "shell/launch.h"
 
 int main(int argc, char** argv) {
-    // The catalogues: beside the program in its build folder, else installed with it.
-    std::error_code error;
-    const std::filesystem::path folder = duo::own_folder(error);
-    const duo::Start start =
-        duo::answer_without_window(argc, argv, duo::locale_dir_for(error ? std::filesystem::path(".") : folder, DUO_LOCALE_DIR_FROM_PROGRAM));
+    const duo::Start start = duo::answer_without_window(argc, argv, duo::own_locale_dir(DUO_LOCALE_DIR_FROM_PROGRAM));
     if (start.ends()) return start.exit_status;
     return duo::start_window_program(DUO_WINDOW_PROGRAM_FROM_LAUNCHER, argv, std::cerr);
 }

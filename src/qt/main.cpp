@@ -185,22 +185,15 @@ int run_game(const duo::Start& start, const std::filesystem::path& locale_dir) {
     return status;
 }
 
-// Where the catalogues are: beside the program in its build folder, else
-// installed with it (DUO_LOCALE_DIR_FROM_PROGRAM is seen from this program's
-// installed folder, the game's private one).
-std::filesystem::path locale_dir() {
-    std::error_code error;
-    const std::filesystem::path folder = duo::own_folder(error);
-    return duo::locale_dir_for(error ? std::filesystem::path(".") : folder, DUO_LOCALE_DIR_FROM_PROGRAM);
-}
-
 }  // namespace
 
 // The window program. algebra-duomara starts it for a game, with the
 // command line as given; run by itself it answers that command line just
 // the same, before any window exists.
 int main(int argc, char** argv) {
-    const std::filesystem::path locales = locale_dir();
+    // DUO_LOCALE_DIR_FROM_PROGRAM is seen from this program's installed
+    // folder, the game's private one.
+    const std::filesystem::path locales = duo::own_locale_dir(DUO_LOCALE_DIR_FROM_PROGRAM);
     const duo::Start start = duo::answer_without_window(argc, argv, locales);
     if (start.ends()) return start.exit_status;
     Q_INIT_RESOURCE(media);  // outside any namespace, as the macro requires

@@ -218,16 +218,7 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
         folder, parts,
         [&](int part, const RecordFields& r) {
             overviews[part].add(r);
-            if (player && r.player_name == *player) {
-                PlayerRecord& copy = mine[part].emplace_back();
-                copy.player_name.assign(r.player_name);
-                copy.game_date.assign(r.game_date);
-                copy.game_number = r.game_number;
-                copy.time_trial_game = r.time_trial_game;
-                copy.game_score = r.game_score;
-                copy.hint_delay = r.hint_delay;
-                copy.way_to_play = r.way_to_play;
-            }
+            if (player && r.player_name == *player) copy_record(r, mine[part].emplace_back());
         },
         cuts);
     ClassFile result;

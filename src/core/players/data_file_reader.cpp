@@ -166,7 +166,6 @@ namespace quick {
     };
     constexpr std::uint64_t yes = word_of("#TRUE#"), yes_bytes = 0xFFFFFFFFFFFFULL;
     constexpr std::uint64_t no = word_of("#FALSE#"), no_bytes = 0xFFFFFFFFFFFFFFULL;
-    static_assert(yes == 0x234555525423ULL && no == 0x2345534C414623ULL);
     const std::uint64_t w = word_at(p);
     if ((w & yes_bytes) == yes && end - p >= 6) {
         out = true;
@@ -611,13 +610,7 @@ FileOutcome records(const fs::path& folder, Visit&& visit) {
 FileOutcome copied_records(const fs::path& folder, const std::function<void(const PlayerRecord&)>& visit) {
     PlayerRecord record;
     return records(folder, [&](const RecordView& r) {
-        record.player_name.assign(r.player_name);
-        record.game_date.assign(r.game_date);
-        record.game_number = r.game_number;
-        record.time_trial_game = r.time_trial_game;
-        record.game_score = r.game_score;
-        record.hint_delay = r.hint_delay;
-        record.way_to_play = r.way_to_play;
+        copy_record(r, record);
         visit(record);
     });
 }

@@ -76,6 +76,17 @@ FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder,
 PlayerNames read_player_names_in_parts(const std::filesystem::path& folder, int parts,
                                        const std::vector<std::uint64_t>& cuts = {});
 
+// The record as a PlayerRecord, its texts copied.
+inline void copy_record(const RecordFields& from, PlayerRecord& to) {
+    to.player_name.assign(from.player_name);
+    to.game_date.assign(from.game_date);
+    to.game_number = from.game_number;
+    to.time_trial_game = from.time_trial_game;
+    to.game_score = from.game_score;
+    to.hint_delay = from.hint_delay;
+    to.way_to_play = from.way_to_play;
+}
+
 // Reads one line of the file, without its line end, as a record: false
 // when it is not one. The quick reading of a large file may look at up to
 // record_parse_slack bytes past the line's end, which must be readable.

@@ -27,6 +27,12 @@ std::filesystem::path own_folder(std::error_code& error) {
     return error ? std::filesystem::path() : program.parent_path();
 }
 
+std::filesystem::path own_locale_dir(const std::filesystem::path& installed_from_program) {
+    std::error_code error;
+    const std::filesystem::path folder = own_folder(error);
+    return locale_dir_for(error ? std::filesystem::path(".") : folder, installed_from_program);
+}
+
 bool is_build_folder(const std::filesystem::path& program_dir) {
     std::error_code error;
     return std::filesystem::exists(program_dir / "CMakeCache.txt", error);

@@ -17,6 +17,11 @@ namespace duo {
 // empty, with `error` set, when the system does not say.
 std::filesystem::path own_folder(std::error_code& error);
 
+// The message catalogues of the running program: beside it in its build
+// folder, else installed with it, `installed_from_program` being their
+// folder's path relative to the program's.
+std::filesystem::path own_locale_dir(const std::filesystem::path& installed_from_program);
+
 // Whether the program in `program_dir` runs from its build folder: only
 // there does the CMake cache stand beside it.
 bool is_build_folder(const std::filesystem::path& program_dir);
