@@ -52,11 +52,16 @@ int main(int argc, char** argv) {
         return read.ok() ? 0 : 1;
     }
     if (argc == 4 && parts > 0 && std::strcmp(argv[1], "records") == 0) {
-        std::vector<long> records(parts);
+        // Each part's count in a cache line of its own, so that the parts'
+        // threads do not take the line from each other at every record.
+        struct alignas(64) Count {
+            long n = 0;
+        };
+        std::vector<Count> records(parts);
         const duo::FileOutcome read = duo::for_each_record_fields_in_parts(
-            argv[2], parts, [&](int part, const duo::RecordFields&) { ++records[part]; });
+            argv[2], parts, [&](int part, const duo::RecordFields&) { ++records[part].n; });
         long all = 0;
-        for (const long n : records) all += n;
+        for (const Count& c : records) all += c.n;
         std::printf("%ld records\n", all);
         return read.ok() ? 0 : 1;
     }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "player_folder.h"
 #include "players/csv.h"
 #include "players/progress.h"
+#include "players/progress_texts.h"
 #include "players/ranks.h"
 #include "players/summary.h"
 #include "shell/report.h"
@@ -153,6 +156,110 @@ INSTANTIATE_TEST_SUITE_P(
                       SummaryCase{"TimeTrial", 121, true, 2, {300, 460, 452}},
                       SummaryCase{"EndOfTheCourse", 222, true, 2, {1249, 1251}}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
+
+// Games of three players: one of few kinds, one of many, whose names are
+// short, long and not UTF-8. Each player keeps to a kind for a few games, so
+// that kinds reach ten games and more; some dates are longer than the game
+// writes them, and some scores are below zero.
+std::vector<PlayerRecord> games_of_three() {
+    const std::vector<std::string> names = {"Ann", "A player whose name is long", "B\xE9" "a"};
+    const int games[] = {101, 105, 110, 121, 203, 207};
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % n);
+    };
+    std::vector<PlayerRecord> out;
+    std::vector<PlayerRecord> latest(names.size());
+    for (int i = 0; i < 900; ++i) {
+        const int who = next(3);
+        PlayerRecord& r = latest[who];
+        r.player_name = names[who];
+        r.game_date = i % 97 == 5 ? "a date longer than sixteen bytes" : "05-" + std::to_string(10 + i % 19) + "-2026";
+        if (r.game_number == 0 || next(4) == 0) {
+            r.game_number = static_cast<std::int16_t>(games[who == 0 ? next(2) : next(6)]);
+            r.time_trial_game = next(2) == 1;
+            r.way_to_play = static_cast<std::int16_t>(who == 0 ? 0 : next(3));
+        }
+        r.game_score = static_cast<std::int16_t>(next(1500) - 100);
+        r.hint_delay = 30;
+        out.push_back(r);
+    }
+    return out;
+}
+
+// What each player's row must hold, worked out plainly from all the games.
+struct PlainRow {
+    std::string player;
+    std::int64_t games = 0;
+    std::string first_date, last_date;
+    int highest = 0;
+    int last_kind = 0;
+    double recent_average = 0;
+};
+
+std::vector<PlainRow> plain_rows(const std::vector<PlayerRecord>& records) {
+    std::vector<PlainRow> rows;
+    std::vector<std::vector<PlayerRecord>> games;
+    for (const PlayerRecord& r : records) {
+        if (kind_number(r) < 0) continue;
+        std::size_t at = 0;
+        while (at < rows.size() && rows[at].player != r.player_name) ++at;
+        if (at == rows.size()) {
+            rows.push_back({r.player_name, 0, r.game_date, "", r.game_score, 0, 0});
+            games.emplace_back();
+        }
+        PlainRow& row = rows[at];
+        ++row.games;
+        row.last_date = r.game_date;
+        row.highest = std::max<int>(row.highest, r.game_score);
+        row.last_kind = kind_number(r);
+        games[at].push_back(r);
+    }
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        std::vector<std::int16_t> last_ten;
+        for (auto g = games[at].rbegin(); g != games[at].rend() && last_ten.size() < 10; ++g)
+            if (kind_number(*g) == rows[at].last_kind) last_ten.insert(last_ten.begin(), g->game_score);
+        rows[at].recent_average = averages(last_ten).recent;
+    }
+    return rows;
+}
+
+void expect_rows(const std::vector<OverviewRow>& rows, const std::vector<PlainRow>& plain, const std::string& how) {
+    ASSERT_EQ(rows.size(), plain.size()) << how;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].player, as_text(plain[i].player)) << how;
+        EXPECT_EQ(rows[i].games, plain[i].games) << how;
+        EXPECT_EQ(rows[i].first_played, iso_date(plain[i].first_date)) << how;
+        EXPECT_EQ(rows[i].last_played, iso_date(plain[i].last_date)) << how;
+        EXPECT_EQ(rows[i].highest_score, plain[i].highest) << how;
+        EXPECT_EQ(kind_number(rows[i].last_kind), plain[i].last_kind) << how;
+        EXPECT_EQ(rows[i].recent_average, plain[i].recent_average) << how;
+    }
+}
+
+// The overview keeps each game in a log and gathers the logs into every
+// kind's last ten scores now and then, and when the parts of a file read
+// at once are joined: however often, and wherever the file is cut, the rows
+// are those of the plain reading.
+TEST(ClassOverview, RowsDoNotDependOnWhenGamesAreGathered) {
+    const std::vector<PlayerRecord> records = games_of_three();
+    const std::vector<PlainRow> plain = plain_rows(records);
+    ASSERT_EQ(plain.size(), 3u);
+    for (const std::size_t budget : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}, std::size_t{500},
+                                     ClassOverview::default_log_budget}) {
+        ClassOverview whole(budget);
+        for (const PlayerRecord& r : records) whole.add(r);
+        expect_rows(whole.rows(), plain, "one pass, budget " + std::to_string(budget));
+        for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{250}, std::size_t{451},
+                                      std::size_t{899}, records.size()}) {
+            ClassOverview first(budget), second(budget == 1 ? ClassOverview::default_log_budget : 3);
+            for (std::size_t i = 0; i < records.size(); ++i) (i < cut ? first : second).add(records[i]);
+            first.append(std::move(second));
+            expect_rows(first.rows(), plain, "cut at " + std::to_string(cut) + ", budget " + std::to_string(budget));
+        }
+    }
+}
 
 TEST(ProgressSeries, PointsMovingAverageBandsAndSummary) {
     PlayerFolder folder;

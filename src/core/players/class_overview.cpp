@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "players/course.h"
 #include "players/csv.h"
@@ -9,68 +10,145 @@
 
 namespace duo {
 
-// What is kept of one player: counts and dates, and the last ten scores of
-// each kind played (the last kind's are the ones the row needs; which kind
-// comes last is known only at the end).
-struct ClassOverview::Player {
-    std::string name;
+// What is kept of a player is in two parts. What every record touches is
+// in one cache line, the players' lines side by side: the name's first
+// bytes to tell it, the counts and the last date, and a log of the games not
+// yet gathered. The rest is looked at now and then: the whole name, the
+// first date, and the last ten scores of each kind played (the last kind's
+// are the ones the row needs; which kind comes last is known only at the
+// end).
+//
+// Each game, kind and score, goes into its player's log. The logs are
+// gathered into the kinds' last ten scores only when they hold the budget's
+// games between them, a player at a time, and when parts are joined: a
+// player's kinds are then fetched from memory once for many games rather
+// than once a game, and a file of up to the budget's records is read
+// without gathering at all.
+struct alignas(64) ClassOverview::Hot {
+    std::array<char, 16> name_head{};  // the name's first bytes
     std::int64_t games = 0;
-    std::string first_date, last_date;
+    std::array<char, 16> last_date_bytes{};  // when it has at most 16 bytes, as the game writes them
+    std::uint32_t* log = nullptr;            // held by Cold::log
+    std::uint32_t logged = 0;
+    std::uint32_t log_room = 0;
+    std::uint16_t name_size = 0;  // 0xFFFF: that many or more
     std::int16_t highest = 0;
-    int last_kind = 0;
+    std::int16_t last_kind = 0;
+    static constexpr std::uint8_t long_date = 0xFF;
+    std::uint8_t last_date_size = 0;  // long_date: in Cold::long_last_date
+};
+static_assert(sizeof(ClassOverview::Hot) == 64);
+
+struct ClassOverview::Cold {
+    std::string name;
+    std::string first_date;
+    std::string long_last_date;
+    std::unique_ptr<std::uint32_t[]> log;
     struct Recent {
+        std::uint8_t kind = 0;
         std::uint8_t kept = 0;  // scores kept, up to ten
         std::uint8_t next = 0;  // where the next one goes, round robin
         std::array<std::int16_t, 10> scores{};
     };
-    std::vector<Recent> recent;                       // the kinds played
-    // Index into recent, -1: not played. Apart from the rest, which every
-    // record touches, so that the players' records stay small in the cache.
-    std::unique_ptr<std::array<std::int16_t, kinds_of_game>> slots =
-        std::make_unique<std::array<std::int16_t, kinds_of_game>>();
-    // The latest games, kind and score, not yet in `recent`: they go there
-    // in batches, whose updates the processor can overlap, rather than one
-    // wait for memory a record.
-    static constexpr int batch = 32;
-    std::array<std::uint32_t, batch> pending{};
-    int pending_count = 0;
-
-    explicit Player(std::string_view n) : name(n) { slots->fill(-1); }
+    static_assert(kinds_of_game <= 256);
+    std::vector<Recent> recent;  // the kinds gathered, in the order first gathered
+    // Index into recent for each kind, -1: none gathered. Made once a player
+    // has played several kinds: a player of few kinds, as most are, has them
+    // looked for in `recent` instead.
+    std::unique_ptr<std::array<std::int16_t, kinds_of_game>> slots;
+    static constexpr std::size_t few_kinds = 8;
 
     static void keep(Recent& recent, std::int16_t score) {
         recent.scores[recent.next] = score;
         recent.next = static_cast<std::uint8_t>(recent.next == 9 ? 0 : recent.next + 1);
         if (recent.kept < 10) ++recent.kept;
     }
-    static int kind_of_pending(std::uint32_t entry) { return static_cast<int>(entry >> 16); }
-    static std::int16_t score_of_pending(std::uint32_t entry) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
+    // The kind's scores gathered so far, or null.
+    const Recent* find_recent(int kind) const {
+        if (slots) return (*slots)[kind] < 0 ? nullptr : &recent[(*slots)[kind]];
+        for (const Recent& r : recent)
+            if (r.kind == kind) return &r;
+        return nullptr;
     }
-    void flush() {
-        std::array<std::int16_t, kinds_of_game>& slot = *slots;
-        for (int i = 0; i < pending_count; ++i) {
-            const int kind = kind_of_pending(pending[i]);
-            if (slot[kind] < 0) {
-                slot[kind] = static_cast<std::int16_t>(recent.size());
-                recent.emplace_back();
-            }
-            keep(recent[slot[kind]], score_of_pending(pending[i]));
+    Recent& recent_of(int kind) {
+        if (const Recent* found = find_recent(kind)) return const_cast<Recent&>(*found);
+        if (!slots && recent.size() == few_kinds) {
+            slots = std::make_unique<std::array<std::int16_t, kinds_of_game>>();
+            slots->fill(-1);
+            for (std::size_t i = 0; i < recent.size(); ++i) (*slots)[recent[i].kind] = static_cast<std::int16_t>(i);
         }
-        pending_count = 0;
-    }
-    // The last ten scores of a kind, in the order they were played.
-    std::vector<std::int16_t> last_ten(int kind) const {
-        const std::int16_t at = (*slots)[kind];
-        Recent r = at < 0 ? Recent{} : recent[at];
-        for (int i = 0; i < pending_count; ++i)
-            if (kind_of_pending(pending[i]) == kind) keep(r, score_of_pending(pending[i]));
-        std::vector<std::int16_t> scores;
-        for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
-        return scores;
+        if (slots) (*slots)[kind] = static_cast<std::int16_t>(recent.size());
+        Recent& added = recent.emplace_back();
+        added.kind = static_cast<std::uint8_t>(kind);
+        return added;
     }
 };
 
-ClassOverview::ClassOverview() = default;
+namespace {
+
+using Hot = ClassOverview::Hot;
+using Cold = ClassOverview::Cold;
+
+constexpr std::uint32_t log_entry(int kind, std::int16_t score) {
+    return static_cast<std::uint32_t>(kind) << 16 | static_cast<std::uint16_t>(score);
+}
+constexpr int kind_of_entry(std::uint32_t entry) { return static_cast<int>(entry >> 16); }
+constexpr std::int16_t score_of_entry(std::uint32_t entry) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(entry & 0xFFFF));
+}
+
+std::string_view last_date(const Hot& h, const Cold& c) {
+    return h.last_date_size == Hot::long_date ? std::string_view(c.long_last_date)
+                                              : std::string_view(h.last_date_bytes.data(), h.last_date_size);
+}
+
+void set_last_date(Hot& h, Cold& c, std::string_view date) {
+    const std::size_t n = date.size();
+    if (n > h.last_date_bytes.size()) {
+        c.long_last_date.assign(date);
+        h.last_date_size = Hot::long_date;
+        return;
+    }
+    char* const to = h.last_date_bytes.data();
+    const char* const from = date.data();
+    if (n >= 8) {  // two words, overlapping when shorter than 16
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+    h.last_date_size = static_cast<std::uint8_t>(n);
+}
+
+bool same_name(const Hot& h, const Cold& c, std::string_view name) {
+    const std::size_t n = name.size();
+    if (h.name_size != std::min<std::size_t>(n, 0xFFFF)) return false;
+    if (n <= h.name_head.size()) return same_text(std::string_view(h.name_head.data(), n), name);
+    return same_text(c.name, name);
+}
+
+// The player's logged games gathered into its kinds' last ten scores.
+void gather(Hot& h, Cold& c) {
+    for (std::uint32_t i = 0; i < h.logged; ++i)
+        Cold::keep(c.recent_of(kind_of_entry(h.log[i])), score_of_entry(h.log[i]));
+    h.logged = 0;
+}
+
+// The last ten scores of a kind, in the order they were played.
+std::vector<std::int16_t> last_ten(const Hot& h, const Cold& c, int kind) {
+    Cold::Recent r;
+    if (const Cold::Recent* gathered = c.find_recent(kind)) r = *gathered;
+    for (std::uint32_t i = 0; i < h.logged; ++i)
+        if (kind_of_entry(h.log[i]) == kind) Cold::keep(r, score_of_entry(h.log[i]));
+    std::vector<std::int16_t> scores;
+    for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
+    return scores;
+}
+
+}  // namespace
+
+ClassOverview::ClassOverview() : ClassOverview(default_log_budget) {}
+ClassOverview::ClassOverview(std::size_t log_budget) : log_budget_(std::max<std::size_t>(log_budget, 1)) {}
 ClassOverview::~ClassOverview() = default;
 ClassOverview::ClassOverview(ClassOverview&&) noexcept = default;
 ClassOverview& ClassOverview::operator=(ClassOverview&&) noexcept = default;
@@ -80,13 +158,15 @@ void ClassOverview::add(const PlayerRecord& r) {
                      r.way_to_play});
 }
 
+std::size_t ClassOverview::slot_of(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
+
 void ClassOverview::grow() {
     std::vector<Slot> old(std::max<std::size_t>(slots_.size() * 2, 1024));
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& s : old) {
         if (s.player < 0) continue;
-        std::size_t i = s.hash & mask;
+        std::size_t i = slot_of(name_hash(cold_[s.player].name));
         while (slots_[i].player >= 0) i = (i + 1) & mask;
         slots_[i] = s;
     }
@@ -94,86 +174,121 @@ void ClassOverview::grow() {
 
 int ClassOverview::find(std::string_view name, std::uint64_t h, std::size_t& slot) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
-    for (; slots_[i].player >= 0; i = (i + 1) & mask)
-        if (slots_[i].hash == h && same_text(players_[slots_[i].player].name, name)) return slots_[i].player;
+    const std::uint32_t tag = tag_of(h);
+    std::size_t i = slot_of(h);
+    for (; slots_[i].player >= 0; i = (i + 1) & mask) {
+        const int at = slots_[i].player;
+        if (slots_[i].tag == tag && same_name(hot_[at], cold_[at], name)) return at;
+    }
     slot = i;
     return -1;
 }
 
-ClassOverview::Player& ClassOverview::player_of(const RecordFields& r) {
-    if ((players_.size() + 1) * 2 > slots_.size()) grow();
+bool ClassOverview::crowded() const { return (hot_.size() + 1) * 4 > slots_.size(); }
+
+int ClassOverview::player_of(const RecordFields& r) {
+    if (crowded()) grow();
     const std::uint64_t h = name_hash(r.player_name);
     std::size_t i = 0;
-    if (const int at = find(r.player_name, h, i); at >= 0) return players_[at];
-    slots_[i] = Slot{h, static_cast<int>(players_.size())};
-    Player& p = players_.emplace_back(r.player_name);
-    p.first_date = r.game_date;
-    p.highest = r.game_score;
-    return p;
+    if (const int at = find(r.player_name, h, i); at >= 0) return at;
+    const int at = static_cast<int>(hot_.size());
+    slots_[i] = Slot{tag_of(h), at};
+    Hot& hot = hot_.emplace_back();
+    Cold& cold = cold_.emplace_back();
+    cold.name.assign(r.player_name);
+    hot.name_size = static_cast<std::uint16_t>(std::min<std::size_t>(r.player_name.size(), 0xFFFF));
+    std::memcpy(hot.name_head.data(), r.player_name.data(), std::min(r.player_name.size(), hot.name_head.size()));
+    cold.first_date.assign(r.game_date);
+    hot.highest = r.game_score;
+    return at;
+}
+
+void ClassOverview::gather_all() {
+    for (std::size_t at = 0; at < hot_.size(); ++at) gather(hot_[at], cold_[at]);
+    logged_ = 0;
+}
+
+void ClassOverview::log(int at, std::uint32_t entry) {
+    if (logged_ >= log_budget_) gather_all();
+    Hot& h = hot_[at];
+    if (h.logged == h.log_room) {
+        const std::uint32_t room = std::max<std::uint32_t>(8, h.log_room * 2);
+        std::unique_ptr<std::uint32_t[]> more(new std::uint32_t[room]);
+        if (h.logged != 0) std::memcpy(more.get(), h.log, h.logged * sizeof *h.log);
+        cold_[at].log = std::move(more);
+        h.log = cold_[at].log.get();
+        h.log_room = room;
+    }
+    h.log[h.logged++] = entry;
+    ++logged_;
 }
 
 void ClassOverview::append(ClassOverview&& later) {
-    for (Player& q : later.players_) {
-        if ((players_.size() + 1) * 2 > slots_.size()) grow();
-        const std::uint64_t h = name_hash(q.name);
+    for (std::size_t from = 0; from < later.hot_.size(); ++from) {
+        Hot& qh = later.hot_[from];
+        Cold& qc = later.cold_[from];
+        if (crowded()) grow();
+        const std::uint64_t h = name_hash(qc.name);
         std::size_t i = 0;
-        const int at = find(q.name, h, i);
+        const int at = find(qc.name, h, i);
         if (at < 0) {  // first met in `later`: all of it is the player's
-            slots_[i] = Slot{h, static_cast<int>(players_.size())};
-            players_.push_back(std::move(q));
+            slots_[i] = Slot{tag_of(h), static_cast<int>(hot_.size())};
+            hot_.push_back(qh);
+            cold_.push_back(std::move(qc));
+            logged_ += qh.logged;
             continue;
         }
-        Player& p = players_[at];
-        p.games += q.games;
-        p.last_date = std::move(q.last_date);
-        p.highest = std::max(p.highest, q.highest);
-        p.last_kind = q.last_kind;
-        // Each kind's scores of `later` come after the ones kept here.
-        p.flush();
-        q.flush();
-        for (int kind = 0; kind < kinds_of_game; ++kind) {
-            const std::int16_t from = (*q.slots)[kind];
-            if (from < 0) continue;
-            std::int16_t& slot = (*p.slots)[kind];
-            if (slot < 0) {
-                slot = static_cast<std::int16_t>(p.recent.size());
-                p.recent.emplace_back();
-            }
-            const Player::Recent& scores = q.recent[from];
-            for (int i = 10 - scores.kept; i < 10; ++i)
-                Player::keep(p.recent[slot], scores.scores[(scores.next + i) % 10]);
+        Hot& ph = hot_[at];
+        Cold& pc = cold_[at];
+        ph.games += qh.games;
+        set_last_date(ph, pc, last_date(qh, qc));
+        ph.highest = std::max(ph.highest, qh.highest);
+        ph.last_kind = qh.last_kind;
+        // The player's games here, then those `later` gathered, then those
+        // in its log, which becomes this player's log.
+        logged_ -= ph.logged;
+        gather(ph, pc);
+        for (const Cold::Recent& scores : qc.recent) {
+            Cold::Recent& into = pc.recent_of(scores.kind);
+            for (int k = 10 - scores.kept; k < 10; ++k) Cold::keep(into, scores.scores[(scores.next + k) % 10]);
         }
+        pc.log = std::move(qc.log);
+        ph.log = qh.log;
+        ph.logged = qh.logged;
+        ph.log_room = qh.log_room;
+        logged_ += qh.logged;
     }
-    later = ClassOverview();
+    later = ClassOverview(later.log_budget_);
+    if (logged_ > log_budget_) gather_all();
 }
 
 void ClassOverview::add(const RecordFields& r) {
     // Only the numbers tell the kind.
     const int kind = kind_number(r.game_number, r.time_trial_game, r.way_to_play, r.hint_delay);
     if (kind < 0) return;
-    Player& p = player_of(r);
+    const int at = player_of(r);
+    Hot& p = hot_[at];
     ++p.games;
-    p.last_date = r.game_date;
+    set_last_date(p, cold_[at], r.game_date);
     if (r.game_score > p.highest) p.highest = r.game_score;
-    p.last_kind = kind;
-    if (p.pending_count == Player::batch) p.flush();
-    p.pending[p.pending_count++] =
-        static_cast<std::uint32_t>(kind) << 16 | static_cast<std::uint16_t>(r.game_score);
+    p.last_kind = static_cast<std::int16_t>(kind);
+    log(at, log_entry(kind, r.game_score));
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
     std::vector<OverviewRow> out;
-    out.reserve(players_.size());
-    for (const Player& p : players_) {
+    out.reserve(hot_.size());
+    for (std::size_t at = 0; at < hot_.size(); ++at) {
+        const Hot& h = hot_[at];
+        const Cold& c = cold_[at];
         OverviewRow row;
-        row.player = as_text(p.name);
-        row.games = p.games;
-        row.first_played = iso_date(p.first_date);
-        row.last_played = iso_date(p.last_date);
-        row.highest_score = p.highest;
-        row.last_kind = kind_of(p.last_kind);
-        row.recent_average = averages(p.last_ten(p.last_kind)).recent;
+        row.player = as_text(c.name);
+        row.games = h.games;
+        row.first_played = iso_date(c.first_date);
+        row.last_played = iso_date(last_date(h, c));
+        row.highest_score = h.highest;
+        row.last_kind = kind_of(h.last_kind);
+        row.recent_average = averages(last_ten(h, c, h.last_kind)).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
@@ -211,14 +326,20 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
                           const std::vector<std::uint64_t>& cuts) {
     parts = std::max(parts, 1);
-    // What each part gathers, joined in the parts' order at the end.
-    std::vector<ClassOverview> overviews(parts);
-    std::vector<std::vector<PlayerRecord>> mine(parts);  // the records of `player`
+    // What each part gathers, joined in the parts' order at the end. Each
+    // part's in cache lines of its own: the parts' threads change theirs at
+    // every record, and would otherwise take the lines from each other.
+    struct alignas(64) Part {
+        ClassOverview overview;
+        std::vector<PlayerRecord> mine;  // the records of `player`
+    };
+    std::vector<Part> gathered(parts);
     const FileOutcome read = for_each_record_fields_in_parts(
         folder, parts,
         [&](int part, const RecordFields& r) {
-            overviews[part].add(r);
-            if (player && r.player_name == *player) copy_record(r, mine[part].emplace_back());
+            Part& here = gathered[part];
+            here.overview.add(r);
+            if (player && r.player_name == *player) copy_record(r, here.mine.emplace_back());
         },
         cuts);
     ClassFile result;
@@ -226,12 +347,12 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
         result.error = read.error;
         return result;
     }
-    for (int part = 1; part < parts; ++part) overviews[0].append(std::move(overviews[part]));
-    result.rows = overviews[0].rows();
+    for (int part = 1; part < parts; ++part) gathered[0].overview.append(std::move(gathered[part].overview));
+    result.rows = gathered[0].overview.rows();
     if (player) {
         result.progress = PlayerProgress(*player);
-        for (const std::vector<PlayerRecord>& records : mine)
-            for (const PlayerRecord& r : records) result.progress.add(r);
+        for (const Part& part : gathered)
+            for (const PlayerRecord& r : part.mine) result.progress.add(r);
     }
     return result;
 }

@@ -57,7 +57,11 @@ struct OverviewRow {
 // Gathers the rows record by record, in file order.
 class ClassOverview {
 public:
+    // The most games kept in the players' logs before they are gathered into
+    // each kind's last ten scores (see the source); tests make it small.
+    static constexpr std::size_t default_log_budget = std::size_t{1} << 19;
     ClassOverview();
+    explicit ClassOverview(std::size_t log_budget);
     ~ClassOverview();
     ClassOverview(ClassOverview&&) noexcept;
     ClassOverview& operator=(ClassOverview&&) noexcept;
@@ -70,22 +74,37 @@ public:
     // One row per player, in the order of their first game.
     std::vector<OverviewRow> rows() const;
 
+    // What is kept of each player, in two parts (see the source).
+    struct Hot;
+    struct Cold;
+
 private:
-    struct Player;
-    // The players by name: open addressing over a table at least twice as
-    // large as the players, doubled as they grow.
+    // The players by name: open addressing over a table at least four
+    // times as large as the players, doubled as they grow, so that a look-up
+    // seldom meets another player's slot.
     struct Slot {
-        std::uint64_t hash = 0;
-        int player = -1;  // place in players_, -1 when the slot is free
+        std::uint32_t tag = 0;  // the hash's high half
+        int player = -1;        // place in hot_ and cold_, -1 when the slot is free
     };
-    // The player of that name, added with this first record when new.
-    Player& player_of(const RecordFields& first);
-    // The place in players_ of the player of that name, or -1 with `slot`
-    // the free slot where it belongs.
+    static std::uint32_t tag_of(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    std::size_t slot_of(std::uint64_t hash) const;
+    bool crowded() const;
+    // The place of the player of that name, added with this first record
+    // when new.
+    int player_of(const RecordFields& first);
+    // The place of the player of that name, or -1 with `slot` the free slot
+    // where it belongs.
     int find(std::string_view name, std::uint64_t hash, std::size_t& slot) const;
     void grow();
-    std::vector<Player> players_;
+    // A game into the log of the player at `at`.
+    void log(int at, std::uint32_t entry);
+    // Every player's logged games into their kinds' last ten scores.
+    void gather_all();
+    std::vector<Hot> hot_;
+    std::vector<Cold> cold_;
     std::vector<Slot> slots_;
+    std::size_t log_budget_;
+    std::size_t logged_ = 0;  // games in the logs
 };
 
 // The header row and a row for each player, as CSV.

@@ -37,9 +37,10 @@ using RecordView = RecordFields;
 // The parsers take one line without its line end, [p, end), and advance p.
 // Each comes in two kinds that accept exactly the same lines: one a byte at
 // a time, and a quick one that reads a word of bytes at once and may look
-// at up to record_parse_slack bytes past the line's end. The quick one
-// hands a case it is not made for (a number of more than seven digits) to
-// the other.
+// at up to 16 bytes past the line's end. The quick one hands a case it is
+// not made for (a number of more than seven digits) to the other. A line
+// shorter than 64 bytes, as records are, is read quicker still (short_line
+// below), looking at up to record_parse_slack bytes past its end.
 
 namespace simply {
 
@@ -202,8 +203,101 @@ bool parse_line_with(const char* p, const char* end, RecordView& r) {
            number(p, end, r.way_to_play) && p == end;
 }
 
+#if defined(__SSE2__)
+namespace short_line {
+
+// A line shorter than 64 bytes read from the places of its quotes and
+// commas, found for all its bytes at once, rather than field after field:
+// each field's bounds are then known without reading the one before. Looks
+// at the 64 bytes from the line's start and at most 8 bytes past that.
+constexpr std::ptrdiff_t longest = 63;
+
+// A number field [p, end) as simply::parse_number reads one followed by a
+// comma or the line's end; false when it is not one. A field of more than
+// eight digits is handed to it.
+[[gnu::always_inline]] inline bool number_field(const char* p, const char* end, std::int16_t& out) {
+    const bool negative = *p == '-';
+    const char* const digits = p + negative;
+    const std::ptrdiff_t count = end - digits;
+    if (count <= 0) return false;
+    if (count > 8) {
+        const char* at = p;
+        return simply::parse_number(at, end, out) && at == end;
+    }
+    // Each byte less '0', the field's digits moved to the word's top bytes
+    // and zeros below them: every byte must then be 0..9 (a borrow runs
+    // only towards later bytes, past the first byte that is no digit).
+    const std::uint64_t values = (quick::word_at(digits) - 0x3030303030303030ULL) << (64 - 8 * count);
+    if ((((values + 0x7676767676767676ULL) | values) & 0x8080808080808080ULL) != 0) return false;
+    const std::int32_t value = static_cast<std::int32_t>(quick::eight_digits(values));
+    if (value > (negative ? 32768 : 32767)) return false;
+    out = static_cast<std::int16_t>(negative ? -value : value);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool flag_field(const char* p, const char* end, bool& out) {
+    const char* at = p;
+    return quick::parse_flag(at, end, out) && at == end;
+}
+
+[[gnu::always_inline]] inline bool parse(const char* const line, const char* const end, RecordView& r) {
+    const std::ptrdiff_t n = end - line;
+    // Bit i: byte i is a quote or a CR, or a comma; of the line's bytes only.
+    const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r'), comma = _mm_set1_epi8(',');
+    std::uint64_t quotes = 0, commas = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * i));
+        quotes |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(
+                      _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, cr)))))
+                  << (16 * i);
+        commas |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma))))
+                  << (16 * i);
+    }
+    const std::uint64_t in_line = (std::uint64_t{1} << n) - 1;
+    quotes &= in_line;
+    commas &= in_line;
+    // A record has no CR and four quotes: "name","date", the second two
+    // right after the first comma. Whatever follows the date holds no quote.
+    // (Bits are taken off one by one: the processors the program is built
+    // for need not count them in one instruction.)
+    if ((quotes & 1) == 0) return false;
+    std::uint64_t rest = quotes & (quotes - 1);
+    const int name_end = std::countr_zero(rest);  // 64 when there is none
+    rest &= rest - 1;
+    const int date_start = std::countr_zero(rest);
+    rest &= rest - 1;
+    const int date_end = std::countr_zero(rest);
+    if (rest == 0 || (rest & (rest - 1)) != 0 || date_start != name_end + 2 || line[0] != '"' ||
+        line[name_end] != '"' || line[date_start] != '"' || line[date_end] != '"' || line[name_end + 1] != ',')
+        return false;
+    // After the date: a comma, then five fields and four commas between them.
+    std::uint64_t after = commas >> date_end >> 1;  // bit 0: the byte after the date's quote
+    if ((after & 1) == 0) return false;
+    const char* const fields = line + date_end + 1;
+    const auto next_comma = [&] {
+        after &= after - 1;
+        return fields + std::countr_zero(after);
+    };
+    const char* const c1 = next_comma();
+    const char* const c2 = next_comma();
+    const char* const c3 = next_comma();
+    const char* const c4 = next_comma();
+    if ((after & (after - 1)) != 0 || c4 >= end) return false;  // fewer commas, or more
+    r.player_name = std::string_view(line + 1, name_end - 1);
+    r.game_date = std::string_view(line + date_start + 1, date_end - date_start - 1);
+    return number_field(fields + 1, c1, r.game_number) && flag_field(c1 + 1, c2, r.time_trial_game) &&
+           number_field(c2 + 1, c3, r.game_score) && number_field(c3 + 1, c4, r.hint_delay) &&
+           number_field(c4 + 1, end, r.way_to_play);
+}
+
+}  // namespace short_line
+#endif
+
 // A line in the read buffer, which has record_parse_slack bytes past its end.
 bool parse_line(const char* p, const char* end, RecordView& r) {
+#if defined(__SSE2__)
+    if (end - p <= short_line::longest) return short_line::parse(p, end, r);
+#endif
     return parse_line_with<quick::parse_text, quick::parse_number, quick::parse_flag>(p, end, r);
 }
 

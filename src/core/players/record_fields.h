@@ -90,7 +90,7 @@ inline void copy_record(const RecordFields& from, PlayerRecord& to) {
 // Reads one line of the file, without its line end, as a record: false
 // when it is not one. The quick reading of a large file may look at up to
 // record_parse_slack bytes past the line's end, which must be readable.
-inline constexpr std::size_t record_parse_slack = 16;
+inline constexpr std::size_t record_parse_slack = 64;
 bool parse_record_line(const char* begin, const char* end, RecordFields& record);
 // The same a byte at a time, looking at nothing past the line's end: the
 // reading the quick one must agree with.
