@@ -77,6 +77,7 @@ for i in "${!labels[@]}"; do
   printf '  %-26s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
 done
 
+echo "on this machine: $("$bin" pages)"
 echo "peak resident memory (KB)"
 printf '  %-26s %12s %12s %10s\n' "" "100k records" "1M records" "growth"
 for i in "${!labels[@]}"; do

@@ -4,12 +4,17 @@
 //   progress_bench report <folder>            writes the report's CSV to standard output
 //   progress_bench records <folder> [parts]   only hands every record over, as both read them; in one
 //                                             pass unless told the parts
+//   progress_bench pages                      what a page of fresh memory costs here, the first time it
+//                                             is written (the gathering's own pages pay it)
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "no_requests.h"
 #include "players/class_overview.h"
@@ -66,6 +71,17 @@ int main(int argc, char** argv) {
         return read.ok() ? 0 : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "report") == 0) return duo::write_report(argv[2], std::cout, std::cerr);
-    std::fprintf(stderr, "usage: progress_bench overview|report|records <folder> [parts]\n");
+    if (argc == 2 && std::strcmp(argv[1], "pages") == 0) {
+        constexpr std::size_t bytes = std::size_t{64} << 20, page = 4096;
+        void* const memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return 1;
+        volatile char* const p = static_cast<char*>(memory);
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < bytes; i += page) p[i] = 1;
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        std::printf("%.2f us a page of fresh memory (4 KB pages)\n", took.count() / (bytes / page));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: progress_bench overview|report|records <folder> [parts] | pages\n");
     return 2;
 }

@@ -109,6 +109,22 @@ TEST(RecordLine, StopsAtTheLineEndWhateverFollowsIt) {
     EXPECT_EQ(quick("\"A\",\"d", "\",210,#FALSE#,700,30,2"), std::nullopt);
 }
 
+TEST(RecordLine, LinesOfAboutSixtyFourBytesAreReadWhole) {
+    // A line shorter than 64 bytes is read in one look at 64 bytes; a longer
+    // one field by field. Around that length, every field is still read to
+    // the line's end and no further.
+    for (std::size_t name = 18; name <= 34; ++name) {  // lines of 57 to 73 bytes
+        const std::string player(name, 'n');
+        const std::string line = "\"" + player + "\",\"12-18-2026\",-210,#FALSE#,12345,30,2";
+        SCOPED_TRACE(line.size());
+        const Fields fields{player, "12-18-2026", -210, false, 12345, 30, 2};
+        EXPECT_EQ(quick(line, "9,\"\r\n"), fields);
+        EXPECT_EQ(quick(line.substr(0, line.size() - 1), "2"), std::nullopt);
+        EXPECT_EQ(quick(line + "\"", ""), std::nullopt);
+        EXPECT_EQ(quick(line.substr(0, line.size() - 1) + "x", ""), std::nullopt);
+    }
+}
+
 TEST(RecordLine, QuickAndByteByByteAgreeOnMangledLines) {
     // Records cut, doubled and spliced with the pieces that matter to a
     // reader, each followed by bytes of those kinds.
@@ -118,7 +134,10 @@ TEST(RecordLine, QuickAndByteByByteAgreeOnMangledLines) {
     const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     int records = 0;
     for (int i = 0; i < 200000; ++i) {
-        std::string line = "\"P" + std::to_string(below(1000)) + "\",\"12-18-2026\"," + std::to_string(below(300)) +
+        // Names of many lengths, so that lines are read both ways: those
+        // shorter than 64 bytes from the places of their quotes and commas.
+        std::string line = "\"P" + std::to_string(below(1000)) + std::string(below(24), 'n') + "\",\"12-18-2026\"," +
+                           std::to_string(below(300)) +
                            (below(2) ? ",#TRUE#," : ",#FALSE#,") + std::to_string(int(below(70000)) - 35000) + "," +
                            std::to_string(below(100)) + "," + std::to_string(below(3));
         for (std::size_t edits = below(4); edits > 0; --edits) {
