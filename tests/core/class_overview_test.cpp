@@ -261,6 +261,33 @@ TEST(ClassOverview, RowsDoNotDependOnWhenGamesAreGathered) {
     }
 }
 
+// Told each player's last kind by a look at the last records, the overview
+// keeps only that kind's scores of the players met there: whatever the
+// look's length, the rows are those of the plain reading.
+TEST(ClassOverview, RowsAfterALookAtTheLastRecordsAreThoseOfThePlainReading) {
+    const std::vector<PlayerRecord> records = games_of_three();
+    const std::vector<PlainRow> plain = plain_rows(records);
+    for (const std::size_t look : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{30}, std::size_t{400},
+                                   records.size()}) {
+        ClassOverview last;
+        for (std::size_t i = records.size() - look; i < records.size(); ++i) last.add(records[i]);
+        const std::string how = "a look at the last " + std::to_string(look) + " records";
+        if (look == 1) EXPECT_EQ(last.last_kind_of(records.back().player_name), kind_number(records.back())) << how;
+        ClassOverview whole(5);
+        whole.use_last_kinds_of(last);
+        for (const PlayerRecord& r : records) whole.add(r);
+        expect_rows(whole.rows(), plain, how + ", one pass");
+        for (const std::size_t cut : {std::size_t{0}, std::size_t{333}, std::size_t{899}}) {
+            ClassOverview first(5), second;
+            first.use_last_kinds_of(last);
+            second.use_last_kinds_of(last);
+            for (std::size_t i = 0; i < records.size(); ++i) (i < cut ? first : second).add(records[i]);
+            first.append(std::move(second));
+            expect_rows(first.rows(), plain, how + ", cut at " + std::to_string(cut));
+        }
+    }
+}
+
 TEST(ProgressSeries, PointsMovingAverageBandsAndSummary) {
     PlayerFolder folder;
     std::string bytes = line("Ann", "01-01-2026", 204, false, 990, 0);  // another kind

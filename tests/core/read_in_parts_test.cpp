@@ -78,12 +78,13 @@ std::string fields(const RecordFields& r) {
            std::to_string(r.hint_delay) + '|' + std::to_string(r.way_to_play);
 }
 
-Read read(const PlayerFolder& folder, int parts, const std::vector<std::uint64_t>& cuts, const std::string& player) {
+Read read(const PlayerFolder& folder, int parts, const std::vector<std::uint64_t>& cuts, const std::string& player,
+          std::uint64_t tail_bytes = 0) {
     Read out;
     const PlayerNames names = read_player_names_in_parts(folder.dir, parts, cuts);
     out.names = names.names;
     out.errors += names.error;
-    const ClassFile file = read_class_file(folder.dir, player, parts, cuts);
+    const ClassFile file = read_class_file(folder.dir, player, parts, cuts, tail_bytes);
     out.errors += file.error;
     for (const OverviewRow& row : file.rows) {
         out.rows.push_back(row.cells());
@@ -143,6 +144,22 @@ TEST(ReadInPartsTest, ThreePartsCutAnywhereReadAsOnePass) {
     }
 }
 
+TEST(ReadInPartsTest, ALookAtTheFileEndFirstReadsAsOnePass) {
+    // The overview first looks at the file's last lines for each player's
+    // last kind of game: a look of any length, begun anywhere in a line,
+    // before one part or two.
+    for (const NastyFile& file : nasty_files()) {
+        PlayerFolder folder;
+        folder.write(file.bytes);
+        const Read whole = read(folder, 1, {}, "Ann");
+        for (std::uint64_t tail = 1; tail <= file.bytes.size() + 1; tail += file.bytes.size() > 400 ? 7 : 1) {
+            const std::string where = std::string(file.what) + ", a look at the last " + std::to_string(tail) + " bytes";
+            expect_same(read(folder, 1, {}, "Ann", tail), whole, where);
+            expect_same(read(folder, 2, {file.bytes.size() / 2}, "Ann", tail), whole, where + " and two parts");
+        }
+    }
+}
+
 TEST(ReadInPartsTest, AFileCutEvenlyReadsAsOnePass) {
     // Large enough for every part of eight to be read on a thread of its own.
     std::string bytes;
@@ -151,7 +168,7 @@ TEST(ReadInPartsTest, AFileCutEvenlyReadsAsOnePass) {
     folder.write(bytes);
     const Read whole = read(folder, 1, {}, "Ann");
     EXPECT_EQ(whole.names, (std::vector<std::string>{"Ann", "Bob"}));
-    expect_same(read(folder, 8, {}, "Ann"), whole, "eight parts");
+    expect_same(read(folder, 8, {}, "Ann", automatic_tail), whole, "eight parts after a look at the file's end");
 }
 
 TEST(ReadInPartsTest, AMissingFileHoldsNoRecordsInAnyPart) {

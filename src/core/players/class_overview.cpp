@@ -18,24 +18,31 @@ namespace duo {
 // are the ones the row needs; which kind comes last is known only at the
 // end).
 //
-// Each game, kind and score, goes into its player's log. The logs are
-// gathered into the kinds' last ten scores only when they hold the budget's
-// games between them, a player at a time, and when parts are joined: a
-// player's kinds are then fetched from memory once for many games rather
-// than once a game, and a file of up to the budget's records is read
-// without gathering at all.
+// When the kind of the player's last game is known beforehand, from a look
+// at the file's last records (use_last_kinds_of), only that kind's last ten
+// scores are kept, beside the counts. Otherwise each game, kind and score,
+// goes into its player's log. The logs are gathered into the kinds' last
+// ten scores only when they hold the budget's games between them, a player
+// at a time, and when parts are joined: a player's kinds are then fetched
+// from memory once for many games rather than once a game, and a file of up
+// to the budget's records is read without gathering at all.
 struct alignas(64) ClassOverview::Hot {
     std::array<char, 16> name_head{};  // the name's first bytes
     std::int64_t games = 0;
     std::array<char, 16> last_date_bytes{};  // when it has at most 16 bytes, as the game writes them
     std::uint32_t* log = nullptr;            // held by Cold::log
     std::uint32_t logged = 0;
-    std::uint32_t log_room = 0;
     std::uint16_t name_size = 0;  // 0xFFFF: that many or more
     std::int16_t highest = 0;
     std::int16_t last_kind = 0;
+    // The kind of the player's last game in the file when known beforehand
+    // (use_last_kinds_of), -1 when not: only that kind's scores are kept
+    // then, in Cold::final_ten, and nothing is logged.
+    std::int16_t final_kind = -1;
     static constexpr std::uint8_t long_date = 0xFF;
     std::uint8_t last_date_size = 0;  // long_date: in Cold::long_last_date
+    std::uint8_t log_room_shift = 0;  // the log has room for 8 << log_room_shift games
+    std::uint32_t log_room() const { return log ? std::uint32_t{8} << log_room_shift : 0; }
 };
 static_assert(sizeof(ClassOverview::Hot) == 64);
 
@@ -51,6 +58,7 @@ struct ClassOverview::Cold {
         std::array<std::int16_t, 10> scores{};
     };
     static_assert(kinds_of_game <= 256);
+    Recent final_ten;            // the scores of Hot::final_kind, when known
     std::vector<Recent> recent;  // the kinds gathered, in the order first gathered
     // Index into recent for each kind, -1: none gathered. Made once a player
     // has played several kinds: a player of few kinds, as most are, has them
@@ -134,15 +142,26 @@ void gather(Hot& h, Cold& c) {
     h.logged = 0;
 }
 
-// The last ten scores of a kind, in the order they were played.
-std::vector<std::int16_t> last_ten(const Hot& h, const Cold& c, int kind) {
-    Cold::Recent r;
-    if (const Cold::Recent* gathered = c.find_recent(kind)) r = *gathered;
-    for (std::uint32_t i = 0; i < h.logged; ++i)
-        if (kind_of_entry(h.log[i]) == kind) Cold::keep(r, score_of_entry(h.log[i]));
+// The scores kept, in the order they were played.
+std::vector<std::int16_t> in_order(const Cold::Recent& r) {
     std::vector<std::int16_t> scores;
     for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
     return scores;
+}
+
+// `later`'s scores kept after those of `into`.
+void keep_all(Cold::Recent& into, const Cold::Recent& later) {
+    for (const std::int16_t score : in_order(later)) Cold::keep(into, score);
+}
+
+// The last ten scores of the player's last kind, in the order they were played.
+std::vector<std::int16_t> last_ten(const Hot& h, const Cold& c) {
+    if (h.final_kind >= 0) return in_order(c.final_ten);
+    Cold::Recent r;
+    if (const Cold::Recent* gathered = c.find_recent(h.last_kind)) r = *gathered;
+    for (std::uint32_t i = 0; i < h.logged; ++i)
+        if (kind_of_entry(h.log[i]) == h.last_kind) Cold::keep(r, score_of_entry(h.log[i]));
+    return in_order(r);
 }
 
 }  // namespace
@@ -200,7 +219,17 @@ int ClassOverview::player_of(const RecordFields& r) {
     std::memcpy(hot.name_head.data(), r.player_name.data(), std::min(r.player_name.size(), hot.name_head.size()));
     cold.first_date.assign(r.game_date);
     hot.highest = r.game_score;
+    if (last_kinds_) hot.final_kind = static_cast<std::int16_t>(last_kinds_->last_kind_of(r.player_name));
     return at;
+}
+
+void ClassOverview::use_last_kinds_of(const ClassOverview& tail) { last_kinds_ = &tail; }
+
+int ClassOverview::last_kind_of(std::string_view name) const {
+    if (slots_.empty()) return -1;
+    std::size_t slot = 0;
+    const int at = find(name, name_hash(name), slot);
+    return at < 0 ? -1 : hot_[at].last_kind;
 }
 
 void ClassOverview::gather_all() {
@@ -211,13 +240,12 @@ void ClassOverview::gather_all() {
 void ClassOverview::log(int at, std::uint32_t entry) {
     if (logged_ >= log_budget_) gather_all();
     Hot& h = hot_[at];
-    if (h.logged == h.log_room) {
-        const std::uint32_t room = std::max<std::uint32_t>(8, h.log_room * 2);
-        std::unique_ptr<std::uint32_t[]> more(new std::uint32_t[room]);
+    if (h.logged == h.log_room()) {
+        if (h.log) ++h.log_room_shift;
+        std::unique_ptr<std::uint32_t[]> more(new std::uint32_t[std::uint32_t{8} << h.log_room_shift]);
         if (h.logged != 0) std::memcpy(more.get(), h.log, h.logged * sizeof *h.log);
         cold_[at].log = std::move(more);
         h.log = cold_[at].log.get();
-        h.log_room = room;
     }
     h.log[h.logged++] = entry;
     ++logged_;
@@ -244,21 +272,23 @@ void ClassOverview::append(ClassOverview&& later) {
         set_last_date(ph, pc, last_date(qh, qc));
         ph.highest = std::max(ph.highest, qh.highest);
         ph.last_kind = qh.last_kind;
+        if (ph.final_kind >= 0) {  // and so is the later one's: both know the same last kinds
+            keep_all(pc.final_ten, qc.final_ten);
+            continue;
+        }
         // The player's games here, then those `later` gathered, then those
         // in its log, which becomes this player's log.
         logged_ -= ph.logged;
         gather(ph, pc);
-        for (const Cold::Recent& scores : qc.recent) {
-            Cold::Recent& into = pc.recent_of(scores.kind);
-            for (int k = 10 - scores.kept; k < 10; ++k) Cold::keep(into, scores.scores[(scores.next + k) % 10]);
-        }
+        for (const Cold::Recent& scores : qc.recent) keep_all(pc.recent_of(scores.kind), scores);
         pc.log = std::move(qc.log);
         ph.log = qh.log;
         ph.logged = qh.logged;
-        ph.log_room = qh.log_room;
+        ph.log_room_shift = qh.log_room_shift;
         logged_ += qh.logged;
     }
     later = ClassOverview(later.log_budget_);
+    later.last_kinds_ = last_kinds_;
     if (logged_ > log_budget_) gather_all();
 }
 
@@ -272,7 +302,11 @@ void ClassOverview::add(const RecordFields& r) {
     set_last_date(p, cold_[at], r.game_date);
     if (r.game_score > p.highest) p.highest = r.game_score;
     p.last_kind = static_cast<std::int16_t>(kind);
-    log(at, log_entry(kind, r.game_score));
+    if (p.final_kind < 0) {
+        log(at, log_entry(kind, r.game_score));
+    } else if (kind == p.final_kind) {
+        Cold::keep(cold_[at].final_ten, r.game_score);
+    }
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
@@ -288,7 +322,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         row.last_played = iso_date(last_date(h, c));
         row.highest_score = h.highest;
         row.last_kind = kind_of(h.last_kind);
-        row.recent_average = averages(last_ten(h, c, h.last_kind)).recent;
+        row.recent_average = averages(last_ten(h, c)).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};
@@ -324,7 +358,7 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
 }
 
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
-                          const std::vector<std::uint64_t>& cuts) {
+                          const std::vector<std::uint64_t>& cuts, std::uint64_t tail_bytes) {
     parts = std::max(parts, 1);
     // What each part gathers, joined in the parts' order at the end. Each
     // part's in cache lines of its own: the parts' threads change theirs at
@@ -334,14 +368,21 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
         std::vector<PlayerRecord> mine;  // the records of `player`
     };
     std::vector<Part> gathered(parts);
+    // The players' last kinds, from a look at the file's last records first:
+    // the parts then keep only that kind's scores of each player met there.
+    ClassOverview last_games;
+    for (Part& part : gathered) part.overview.use_last_kinds_of(last_games);
+    const TailLook tail{[](void* context, const RecordFields& r) { static_cast<ClassOverview*>(context)->add(r); },
+                        &last_games, tail_bytes};
+    const auto visit = [&](int part, const RecordFields& r) {
+        Part& here = gathered[part];
+        here.overview.add(r);
+        if (player && r.player_name == *player) copy_record(r, here.mine.emplace_back());
+    };
     const FileOutcome read = for_each_record_fields_in_parts(
         folder, parts,
-        [&](int part, const RecordFields& r) {
-            Part& here = gathered[part];
-            here.overview.add(r);
-            if (player && r.player_name == *player) copy_record(r, here.mine.emplace_back());
-        },
-        cuts);
+        [](void* context, int part, const RecordFields& r) { (*static_cast<decltype(visit)*>(context))(part, r); },
+        const_cast<void*>(static_cast<const void*>(&visit)), cuts, tail);
     ClassFile result;
     if (!read.ok()) {
         result.error = read.error;

@@ -74,6 +74,14 @@ public:
     // One row per player, in the order of their first game.
     std::vector<OverviewRow> rows() const;
 
+    // Takes the kind of each player's last game from `tail`, which holds the
+    // file's last records (see TailLook), before any record is added: of the
+    // players met there only that kind's scores are kept. `tail` must outlive
+    // this, and overviews joined by append must use the same.
+    void use_last_kinds_of(const ClassOverview& tail);
+    // The kind of the player's last game here, -1 for a player not met.
+    int last_kind_of(std::string_view name) const;
+
     // What is kept of each player, in two parts (see the source).
     struct Hot;
     struct Cold;
@@ -105,6 +113,7 @@ private:
     std::vector<Slot> slots_;
     std::size_t log_budget_;
     std::size_t logged_ = 0;  // games in the logs
+    const ClassOverview* last_kinds_ = nullptr;
 };
 
 // The header row and a row for each player, as CSV.
@@ -122,6 +131,6 @@ struct ClassFile {
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player = {});
 // The same, read in `parts` parts at once (see for_each_record_fields_in_parts).
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
-                          const std::vector<std::uint64_t>& cuts = {});
+                          const std::vector<std::uint64_t>& cuts = {}, std::uint64_t tail_bytes = automatic_tail);
 
 }  // namespace duo

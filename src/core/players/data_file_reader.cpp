@@ -478,14 +478,25 @@ constexpr off_t min_part_bytes = off_t{1} << 20;
 // thread and each other on a thread of its own, calling on_line(part,
 // begin, end) for the lines of each part as scan_range does. `cuts` are
 // where parts 1 onwards begin; without them the file is cut evenly, into
-// fewer parts when it is small (the rest stay empty).
-template <class OnLine>
+// fewer parts when it is small (the rest stay empty). First, when asked,
+// calls on_tail(begin, end) for the lines that begin in the file's last
+// tail_bytes (as tail_bytes_for chooses, when automatic_tail).
+struct NoTail {
+    void operator()(const char*, const char*) const {}
+};
+template <class OnLine, class OnTail = NoTail>
 std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
-                       const std::vector<std::uint64_t>& cuts, OnLine&& on_line) {
+                       const std::vector<std::uint64_t>& cuts, OnLine&& on_line, std::uint64_t tail_bytes = 0,
+                       OnTail&& on_tail = OnTail{}) {
     const fs::path file = file_in(folder);
     Descriptor in;
     off_t size = 0;
     if (std::string error = open_for_reading(file, lead, in, size); !error.empty() || in.fd < 0) return error;
+    if (tail_bytes == automatic_tail) tail_bytes = tail_bytes_for(static_cast<std::uint64_t>(size));
+    if (tail_bytes > 0) {
+        const off_t from = static_cast<std::uint64_t>(size) > tail_bytes ? size - static_cast<off_t>(tail_bytes) : 0;
+        if (std::string error = scan_range(in.fd, from, size, size, file, lead, on_tail); !error.empty()) return error;
+    }
     parts = std::max(parts, 1);
     const off_t used = cuts.empty() ? std::clamp<off_t>(size / min_part_bytes, 1, parts) : parts;
     std::vector<off_t> from(static_cast<std::size_t>(parts) + 1, size);
@@ -793,15 +804,28 @@ int reading_parts() {
     return static_cast<int>(std::clamp(threads - others, 1u, 4u));
 }
 
+std::uint64_t tail_bytes_for(std::uint64_t file_bytes) {
+    constexpr std::uint64_t least = 256 * 1024, most = 8 * 1024 * 1024;
+    if (file_bytes < 4 * least) return 0;  // read whole in less time than a look would save
+    return std::clamp(file_bytes / 64, least, most);
+}
+
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
                                             RecordFieldsPartVisit visit, void* context,
-                                            const std::vector<std::uint64_t>& cuts) {
+                                            const std::vector<std::uint64_t>& cuts, const TailLook& tail) {
     return guarded<FileOutcome>(lead_records, [&] {
         FileOutcome outcome;
-        outcome.error = scan_parts(folder, lead_records, parts, cuts, [&](int part, const char* begin, const char* end) {
-            RecordView r;
-            if (parse_line(begin, end, r)) visit(context, part, r);
-        });
+        outcome.error = scan_parts(
+            folder, lead_records, parts, cuts,
+            [&](int part, const char* begin, const char* end) {
+                RecordView r;
+                if (parse_line(begin, end, r)) visit(context, part, r);
+            },
+            tail.visit ? tail.bytes : 0,
+            [&](const char* begin, const char* end) {
+                RecordView r;
+                if (parse_line(begin, end, r)) tail.visit(tail.context, r);
+            });
         return outcome;
     });
 }

@@ -55,12 +55,26 @@ using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFiel
 // processor is busy with other work (its load over the last minute).
 int reading_parts();
 
+// A look at the file's last records before the parts are read:
+// visit(context, record) for each record whose line begins in the file's
+// last `bytes` bytes, in file order, on the calling thread. The last record
+// of each player met there is the player's last in the whole file.
+// automatic_tail leaves the extent to tail_bytes_for.
+inline constexpr std::uint64_t automatic_tail = ~std::uint64_t{0};
+struct TailLook {
+    RecordFieldsVisit visit = nullptr;  // null: no look
+    void* context = nullptr;
+    std::uint64_t bytes = automatic_tail;
+};
+// A 64th of the file, within 256 KB and 8 MB; none for a file under 1 MB.
+std::uint64_t tail_bytes_for(std::uint64_t file_bytes);
+
 // Reads in `parts` parts at most: the file cut evenly, a small file into
 // fewer parts (the later ones then hold no records). `cuts` are for tests:
 // the bytes where parts 1 to parts - 1 begin, in order.
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
                                             RecordFieldsPartVisit visit, void* context,
-                                            const std::vector<std::uint64_t>& cuts = {});
+                                            const std::vector<std::uint64_t>& cuts = {}, const TailLook& tail = {});
 
 template <class Visit>
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts, Visit&& visit,
