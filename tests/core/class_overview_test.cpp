@@ -272,7 +272,9 @@ TEST(ClassOverview, RowsAfterALookAtTheLastRecordsAreThoseOfThePlainReading) {
         ClassOverview last;
         for (std::size_t i = records.size() - look; i < records.size(); ++i) last.add(records[i]);
         const std::string how = "a look at the last " + std::to_string(look) + " records";
-        if (look == 1) EXPECT_EQ(last.last_kind_of(records.back().player_name), kind_number(records.back())) << how;
+        if (look == 1) {
+            EXPECT_EQ(last.last_kind_of(records.back().player_name), kind_number(records.back())) << how;
+        }
         ClassOverview whole(5);
         whole.use_last_kinds_of(last);
         for (const PlayerRecord& r : records) whole.add(r);

@@ -110,7 +110,7 @@ std::string_view last_date(const Hot& h, const Cold& c) {
                                               : std::string_view(h.last_date_bytes.data(), h.last_date_size);
 }
 
-void set_last_date(Hot& h, Cold& c, std::string_view date) {
+inline void set_last_date(Hot& h, Cold& c, std::string_view date) {
     const std::size_t n = date.size();
     if (n > h.last_date_bytes.size()) {
         c.long_last_date.assign(date);
@@ -128,7 +128,7 @@ void set_last_date(Hot& h, Cold& c, std::string_view date) {
     h.last_date_size = static_cast<std::uint8_t>(n);
 }
 
-bool same_name(const Hot& h, const Cold& c, std::string_view name) {
+inline bool same_name(const Hot& h, const Cold& c, std::string_view name) {
     const std::size_t n = name.size();
     if (h.name_size != std::min<std::size_t>(n, 0xFFFF)) return false;
     if (n <= h.name_head.size()) return same_text(std::string_view(h.name_head.data(), n), name);
@@ -179,7 +179,7 @@ void ClassOverview::add(const PlayerRecord& r) {
 
 std::size_t ClassOverview::slot_of(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
 
-void ClassOverview::grow() {
+[[gnu::noinline]] void ClassOverview::grow() {
     std::vector<Slot> old(std::max<std::size_t>(slots_.size() * 2, 1024));
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
@@ -191,7 +191,7 @@ void ClassOverview::grow() {
     }
 }
 
-int ClassOverview::find(std::string_view name, std::uint64_t h, std::size_t& slot) const {
+inline int ClassOverview::find(std::string_view name, std::uint64_t h, std::size_t& slot) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t tag = tag_of(h);
     std::size_t i = slot_of(h);
@@ -205,11 +205,19 @@ int ClassOverview::find(std::string_view name, std::uint64_t h, std::size_t& slo
 
 bool ClassOverview::crowded() const { return (hot_.size() + 1) * 4 > slots_.size(); }
 
-int ClassOverview::player_of(const RecordFields& r) {
-    if (crowded()) grow();
+inline int ClassOverview::player_of(const RecordFields& r) {
+    if (slots_.empty()) grow();
     const std::uint64_t h = name_hash(r.player_name);
     std::size_t i = 0;
     if (const int at = find(r.player_name, h, i); at >= 0) return at;
+    return add_player(r, h, i);
+}
+
+[[gnu::noinline]] int ClassOverview::add_player(const RecordFields& r, std::uint64_t h, std::size_t i) {
+    if (crowded()) {  // only a new player can crowd the table
+        grow();
+        find(r.player_name, h, i);
+    }
     const int at = static_cast<int>(hot_.size());
     slots_[i] = Slot{tag_of(h), at};
     Hot& hot = hot_.emplace_back();
@@ -232,12 +240,12 @@ int ClassOverview::last_kind_of(std::string_view name) const {
     return at < 0 ? -1 : hot_[at].last_kind;
 }
 
-void ClassOverview::gather_all() {
+[[gnu::noinline]] void ClassOverview::gather_all() {
     for (std::size_t at = 0; at < hot_.size(); ++at) gather(hot_[at], cold_[at]);
     logged_ = 0;
 }
 
-void ClassOverview::log(int at, std::uint32_t entry) {
+[[gnu::noinline]] void ClassOverview::make_room(int at) {
     if (logged_ >= log_budget_) gather_all();
     Hot& h = hot_[at];
     if (h.logged == h.log_room()) {
@@ -247,6 +255,11 @@ void ClassOverview::log(int at, std::uint32_t entry) {
         cold_[at].log = std::move(more);
         h.log = cold_[at].log.get();
     }
+}
+
+inline void ClassOverview::log(int at, std::uint32_t entry) {
+    Hot& h = hot_[at];
+    if (logged_ >= log_budget_ || h.logged == h.log_room()) make_room(at);
     h.log[h.logged++] = entry;
     ++logged_;
 }
@@ -292,7 +305,9 @@ void ClassOverview::append(ClassOverview&& later) {
     if (logged_ > log_budget_) gather_all();
 }
 
-void ClassOverview::add(const RecordFields& r) {
+// Every record passes here: what it calls is inline, and what only a new
+// player or a full log needs is not.
+[[gnu::flatten]] void ClassOverview::add(const RecordFields& r) {
     // Only the numbers tell the kind.
     const int kind = kind_number(r.game_number, r.time_trial_game, r.way_to_play, r.hint_delay);
     if (kind < 0) return;
@@ -374,15 +389,24 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
     for (Part& part : gathered) part.overview.use_last_kinds_of(last_games);
     const TailLook tail{[](void* context, const RecordFields& r) { static_cast<ClassOverview*>(context)->add(r); },
                         &last_games, tail_bytes};
-    const auto visit = [&](int part, const RecordFields& r) {
-        Part& here = gathered[part];
-        here.overview.add(r);
-        if (player && r.player_name == *player) copy_record(r, here.mine.emplace_back());
+    const auto gather = [](void* context, int part, const RecordFields& r) {
+        (*static_cast<std::vector<Part>*>(context))[part].overview.add(r);
     };
-    const FileOutcome read = for_each_record_fields_in_parts(
-        folder, parts,
-        [](void* context, int part, const RecordFields& r) { (*static_cast<decltype(visit)*>(context))(part, r); },
-        const_cast<void*>(static_cast<const void*>(&visit)), cuts, tail);
+    // With a player's games too, for the chart.
+    struct GatherMine {
+        std::vector<Part>& gathered;
+        std::string_view player;
+    };
+    const auto gather_mine = [](void* context, int part, const RecordFields& r) {
+        const GatherMine& to = *static_cast<GatherMine*>(context);
+        Part& here = to.gathered[part];
+        here.overview.add(r);
+        if (r.player_name == to.player) copy_record(r, here.mine.emplace_back());
+    };
+    GatherMine mine{gathered, player ? std::string_view(*player) : std::string_view()};
+    const FileOutcome read =
+        player ? for_each_record_fields_in_parts(folder, parts, gather_mine, &mine, cuts, tail)
+               : for_each_record_fields_in_parts(folder, parts, gather, &gathered, cuts, tail);
     ClassFile result;
     if (!read.ok()) {
         result.error = read.error;

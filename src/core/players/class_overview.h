@@ -104,8 +104,11 @@ private:
     // where it belongs.
     int find(std::string_view name, std::uint64_t hash, std::size_t& slot) const;
     void grow();
-    // A game into the log of the player at `at`.
+    // The player new, in the free slot `slot` for the name's hash.
+    int add_player(const RecordFields& first, std::uint64_t hash, std::size_t slot);
+    // A game into the log of the player at `at`, with room made for it.
     void log(int at, std::uint32_t entry);
+    void make_room(int at);
     // Every player's logged games into their kinds' last ten scores.
     void gather_all();
     std::vector<Hot> hot_;

@@ -229,9 +229,19 @@ constexpr std::ptrdiff_t longest = 63;
     // Each byte less '0', the field's digits moved to the word's top bytes
     // and zeros below them: every byte must then be 0..9 (a borrow runs
     // only towards later bytes, past the first byte that is no digit).
-    const std::uint64_t values = (quick::word_at(digits) - 0x3030303030303030ULL) << (64 - 8 * count);
-    if ((((values + 0x7676767676767676ULL) | values) & 0x8080808080808080ULL) != 0) return false;
-    const std::int32_t value = static_cast<std::int32_t>(quick::eight_digits(values));
+    std::int32_t value = 0;
+    if (count <= 4) {  // as nearly every field is: half a word does
+        std::uint32_t word;
+        std::memcpy(&word, digits, sizeof word);
+        std::uint32_t values = (word - 0x30303030U) << (32 - 8 * count);
+        if ((((values + 0x76767676U) | values) & 0x80808080U) != 0) return false;
+        values = values * 10 + (values >> 8);  // pairs of digits in bytes 0 and 2
+        value = static_cast<std::int32_t>((values & 0xFF) * 100 + ((values >> 16) & 0xFF));
+    } else {
+        const std::uint64_t values = (quick::word_at(digits) - 0x3030303030303030ULL) << (64 - 8 * count);
+        if ((((values + 0x7676767676767676ULL) | values) & 0x8080808080808080ULL) != 0) return false;
+        value = static_cast<std::int32_t>(quick::eight_digits(values));
+    }
     if (value > (negative ? 32768 : 32767)) return false;
     out = static_cast<std::int16_t>(negative ? -value : value);
     return true;
@@ -295,12 +305,18 @@ constexpr std::ptrdiff_t longest = 63;
 }  // namespace short_line
 #endif
 
+// A line longer than short_line's.
+[[gnu::noinline]] bool parse_long_line(const char* p, const char* end, RecordView& r) {
+    return parse_line_with<quick::parse_text, quick::parse_number, quick::parse_flag>(p, end, r);
+}
+
 // A line in the read buffer, which has record_parse_slack bytes past its end.
-bool parse_line(const char* p, const char* end, RecordView& r) {
+// Inline in every reader's loop: a call a line costs more than it seems.
+[[gnu::always_inline]] inline bool parse_line(const char* p, const char* end, RecordView& r) {
 #if defined(__SSE2__)
     if (end - p <= short_line::longest) return short_line::parse(p, end, r);
 #endif
-    return parse_line_with<quick::parse_text, quick::parse_number, quick::parse_flag>(p, end, r);
+    return parse_long_line(p, end, r);
 }
 
 // What stands between the line's first two quotes: the player name if the
