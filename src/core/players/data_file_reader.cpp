@@ -333,7 +333,7 @@ constexpr std::ptrdiff_t longest = 63;
 // The checked build reads in small, odd chunks, so that its tests and fuzz
 // runs cross chunk boundaries everywhere in a line.
 #ifdef DUO_READ_CHUNK_BYTES
-constexpr std::size_t chunk_bytes = 256 * 1024;
+constexpr std::size_t chunk_bytes = DUO_READ_CHUNK_BYTES;
 #else
 constexpr std::size_t chunk_bytes = 256 * 1024;
 #endif
@@ -407,14 +407,6 @@ std::string open_for_reading(const fs::path& file, std::string_view lead, Descri
     return {};
 }
 
-// Streams the lines that begin in [from, to) of the file's first `size`
-// bytes through a fixed buffer, and calls on_line(begin, end) for every one
-// that is not empty, without its line end (LF, or CR LF). A last line
-// without line end counts too. A line begins at the file's start or after
-// a line feed: a part that starts inside the file passes over the bytes up
-// to its first line feed, which the part before reads to their end. Reads
-// with pread, so that parts can be read at once through one descriptor.
-// Returns the reason of a failure, or an empty text.
 // A scan's buffer: room for an unfinished line carried over from the last
 // chunk, and a chunk. The slack past the end lets the parsers look past a
 // line's end. Zeroed, and made with its pages in place at once where the
@@ -449,6 +441,14 @@ private:
     std::unique_ptr<char[]> owned_;
 };
 
+// Streams the lines that begin in [from, to) of the file's first `size`
+// bytes through a fixed buffer, and calls on_line(begin, end) for every one
+// that is not empty, without its line end (LF, or CR LF). A last line
+// without line end counts too. A line begins at the file's start or after
+// a line feed: a part that starts inside the file passes over the bytes up
+// to its first line feed, which the part before reads to their end. Reads
+// with pread, so that parts can be read at once through one descriptor.
+// Returns the reason of a failure, or an empty text.
 template <class OnLine>
 std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path& file, std::string_view lead,
                        OnLine&& on_line, ReadBuffer* reuse = nullptr) {
