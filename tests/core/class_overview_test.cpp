@@ -269,7 +269,7 @@ TEST(ClassOverview, RowsAfterALookAtTheLastRecordsAreThoseOfThePlainReading) {
     const std::vector<PlainRow> plain = plain_rows(records);
     for (const std::size_t look : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{30}, std::size_t{400},
                                    records.size()}) {
-        ClassOverview last;
+        LastKinds last;
         for (std::size_t i = records.size() - look; i < records.size(); ++i) last.add(records[i]);
         const std::string how = "a look at the last " + std::to_string(look) + " records";
         if (look == 1) {

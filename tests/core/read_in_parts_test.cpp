@@ -2,7 +2,10 @@
 // place the parts can be cut, they give what one pass in file order gives.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,44 @@ TEST(ReadInPartsTest, AFileCutEvenlyReadsAsOnePass) {
     const Read whole = read(folder, 1, {}, "Ann");
     EXPECT_EQ(whole.names, (std::vector<std::string>{"Ann", "Bob"}));
     expect_same(read(folder, 8, {}, "Ann", automatic_tail), whole, "eight parts after a look at the file's end");
+}
+
+TEST(ReadInPartsTest, PartsSplitWhileReadTogetherReadAsOnePass) {
+    // Part 0's thread stops at its first record until the other has taken
+    // over the rest of part 0 bit by bit, as parts of its own: those parts,
+    // in the order the reading tells, hold the records one pass does.
+    std::string bytes;
+    while (bytes.size() < (std::size_t{2} << 20)) bytes += many_games();
+    PlayerFolder folder;
+    folder.write(bytes);
+    std::vector<std::string> whole;
+    ASSERT_TRUE(for_each_record_fields(folder.dir, [&](const RecordFields& r) { whole.push_back(fields(r)); }).ok());
+
+    PartSplits splits;
+    splits.most = 6;
+    splits.least_bytes = 1;
+    std::vector<std::vector<std::string>> by_part(splits.most);
+    std::atomic<int> last_part{0};
+    const auto visit = [&](int part, const RecordFields& r) {
+        if (part == 0 && by_part[0].empty()) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (last_part < splits.most - 1 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (part > last_part) last_part = part;
+        by_part.at(part).push_back(fields(r));
+    };
+    const FileOutcome read = for_each_record_fields_in_parts(
+        folder.dir, 2, [](void* context, int part, const RecordFields& r) { (*static_cast<decltype(visit)*>(context))(part, r); },
+        const_cast<void*>(static_cast<const void*>(&visit)), {bytes.size() / 2}, {}, &splits);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(splits.order, (std::vector<int>{0, 5, 4, 3, 2, 1}));
+    std::vector<std::string> joined;
+    for (const int part : splits.order) {
+        EXPECT_FALSE(by_part[part].empty()) << "part " << part;
+        joined.insert(joined.end(), by_part[part].begin(), by_part[part].end());
+    }
+    EXPECT_EQ(joined, whole);
 }
 
 TEST(ReadInPartsTest, AMissingFileHoldsNoRecordsInAnyPart) {

@@ -151,7 +151,7 @@ std::vector<std::int16_t> in_order(const Cold::Recent& r) {
 
 // `later`'s scores kept after those of `into`.
 void keep_all(Cold::Recent& into, const Cold::Recent& later) {
-    for (const std::int16_t score : in_order(later)) Cold::keep(into, score);
+    for (int i = 10 - later.kept; i < 10; ++i) Cold::keep(into, later.scores[(later.next + i) % 10]);
 }
 
 // The last ten scores of the player's last kind, in the order they were played.
@@ -218,6 +218,10 @@ inline int ClassOverview::player_of(const RecordFields& r) {
         grow();
         find(r.player_name, h, i);
     }
+    if (hot_.empty() && last_kinds_) {  // as many players as the look met, most likely
+        hot_.reserve(last_kinds_->players());
+        cold_.reserve(last_kinds_->players());
+    }
     const int at = static_cast<int>(hot_.size());
     slots_[i] = Slot{tag_of(h), at};
     Hot& hot = hot_.emplace_back();
@@ -231,13 +235,56 @@ inline int ClassOverview::player_of(const RecordFields& r) {
     return at;
 }
 
-void ClassOverview::use_last_kinds_of(const ClassOverview& tail) { last_kinds_ = &tail; }
+void ClassOverview::use_last_kinds_of(const LastKinds& tail) { last_kinds_ = &tail; }
 
-int ClassOverview::last_kind_of(std::string_view name) const {
+std::size_t LastKinds::find(std::string_view name, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.kind < 0 || (s.hash == hash && same_text(std::string_view(names_).substr(s.name_at, s.name_size), name)))
+            return i;
+    }
+}
+
+[[gnu::noinline]] void LastKinds::grow() {
+    std::vector<Slot> old(std::max<std::size_t>(slots_.size() * 2, 1024));
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.kind < 0) continue;
+        std::size_t i = s.hash & mask;
+        while (slots_[i].kind >= 0) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
+
+void LastKinds::add(const RecordFields& r) {
+    const int kind = kind_number(r.game_number, r.time_trial_game, r.way_to_play, r.hint_delay);
+    if (kind < 0) return;  // not a game: the overview passes it over too
+    // A name the file can hold is short; a longer one is no record's and
+    // is not looked up here.
+    if (r.player_name.size() > 0xFFFF || names_.size() + r.player_name.size() > 0xFFFFFFFF) return;
+    if ((players_ + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t h = name_hash(r.player_name);
+    Slot& s = slots_[find(r.player_name, h)];
+    if (s.kind < 0) {
+        s.hash = h;
+        s.name_at = static_cast<std::uint32_t>(names_.size());
+        s.name_size = static_cast<std::uint16_t>(r.player_name.size());
+        names_.append(r.player_name);
+        ++players_;
+    }
+    s.kind = static_cast<std::int16_t>(kind);
+}
+
+void LastKinds::add(const PlayerRecord& r) {
+    add(RecordFields{r.player_name, r.game_date, r.game_number, r.time_trial_game, r.game_score, r.hint_delay,
+                     r.way_to_play});
+}
+
+int LastKinds::last_kind_of(std::string_view name) const {
     if (slots_.empty()) return -1;
-    std::size_t slot = 0;
-    const int at = find(name, name_hash(name), slot);
-    return at < 0 ? -1 : hot_[at].last_kind;
+    return slots_[find(name, name_hash(name))].kind;
 }
 
 [[gnu::noinline]] void ClassOverview::gather_all() {
@@ -375,19 +422,24 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
 ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player, int parts,
                           const std::vector<std::uint64_t>& cuts, std::uint64_t tail_bytes) {
     parts = std::max(parts, 1);
-    // What each part gathers, joined in the parts' order at the end. Each
-    // part's in cache lines of its own: the parts' threads change theirs at
-    // every record, and would otherwise take the lines from each other.
+    // A thread done before the others takes over half of what one of them
+    // has left, as a part of its own (see PartSplits).
+    PartSplits splits;
+    splits.most = parts > 1 ? 4 * parts : 1;
+    // What each part gathers, joined in the parts' file order at the end.
+    // Each part's in cache lines of its own: the parts' threads change
+    // theirs at every record, and would otherwise take the lines from each
+    // other.
     struct alignas(64) Part {
         ClassOverview overview;
         std::vector<PlayerRecord> mine;  // the records of `player`
     };
-    std::vector<Part> gathered(parts);
+    std::vector<Part> gathered(splits.most);
     // The players' last kinds, from a look at the file's last records first:
     // the parts then keep only that kind's scores of each player met there.
-    ClassOverview last_games;
+    LastKinds last_games;
     for (Part& part : gathered) part.overview.use_last_kinds_of(last_games);
-    const TailLook tail{[](void* context, const RecordFields& r) { static_cast<ClassOverview*>(context)->add(r); },
+    const TailLook tail{[](void* context, const RecordFields& r) { static_cast<LastKinds*>(context)->add(r); },
                         &last_games, tail_bytes};
     const auto gather = [](void* context, int part, const RecordFields& r) {
         (*static_cast<std::vector<Part>*>(context))[part].overview.add(r);
@@ -405,19 +457,20 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
     };
     GatherMine mine{gathered, player ? std::string_view(*player) : std::string_view()};
     const FileOutcome read =
-        player ? for_each_record_fields_in_parts(folder, parts, gather_mine, &mine, cuts, tail)
-               : for_each_record_fields_in_parts(folder, parts, gather, &gathered, cuts, tail);
+        player ? for_each_record_fields_in_parts(folder, parts, gather_mine, &mine, cuts, tail, &splits)
+               : for_each_record_fields_in_parts(folder, parts, gather, &gathered, cuts, tail, &splits);
     ClassFile result;
     if (!read.ok()) {
         result.error = read.error;
         return result;
     }
-    for (int part = 1; part < parts; ++part) gathered[0].overview.append(std::move(gathered[part].overview));
-    result.rows = gathered[0].overview.rows();
+    ClassOverview& all = gathered[splits.order.front()].overview;
+    for (std::size_t k = 1; k < splits.order.size(); ++k) all.append(std::move(gathered[splits.order[k]].overview));
+    result.rows = all.rows();
     if (player) {
         result.progress = PlayerProgress(*player);
-        for (const Part& part : gathered)
-            for (const PlayerRecord& r : part.mine) result.progress.add(r);
+        for (const int part : splits.order)
+            for (const PlayerRecord& r : gathered[part].mine) result.progress.add(r);
     }
     return result;
 }

@@ -54,6 +54,33 @@ struct OverviewRow {
     std::vector<std::string> cells() const;
 };
 
+// The kind of each player's last game among some records, added in file
+// order: no more than that, for a quick look at the file's last records.
+class LastKinds {
+public:
+    void add(const RecordFields& record);
+    void add(const PlayerRecord& record);
+    // The kind of the player's last game added, -1 for a player not met.
+    int last_kind_of(std::string_view name) const;
+    // How many players were met.
+    std::size_t players() const { return players_; }
+
+private:
+    // Open addressing over a table at least twice as large as the players.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t name_at = 0;  // in names_
+        std::uint16_t name_size = 0;
+        std::int16_t kind = -1;     // -1: the slot is free
+    };
+    // The slot of the name, or the free one where it belongs.
+    std::size_t find(std::string_view name, std::uint64_t hash) const;
+    void grow();
+    std::vector<Slot> slots_;
+    std::string names_;
+    std::size_t players_ = 0;
+};
+
 // Gathers the rows record by record, in file order.
 class ClassOverview {
 public:
@@ -78,9 +105,7 @@ public:
     // file's last records (see TailLook), before any record is added: of the
     // players met there only that kind's scores are kept. `tail` must outlive
     // this, and overviews joined by append must use the same.
-    void use_last_kinds_of(const ClassOverview& tail);
-    // The kind of the player's last game here, -1 for a player not met.
-    int last_kind_of(std::string_view name) const;
+    void use_last_kinds_of(const LastKinds& tail);
 
     // What is kept of each player, in two parts (see the source).
     struct Hot;
@@ -116,7 +141,7 @@ private:
     std::vector<Slot> slots_;
     std::size_t log_budget_;
     std::size_t logged_ = 0;  // games in the logs
-    const ClassOverview* last_kinds_ = nullptr;
+    const LastKinds* last_kinds_ = nullptr;
 };
 
 // The header row and a row for each player, as CSV.

@@ -2,11 +2,15 @@
 // made with it (names, one player's history, the scores of one kind, every
 // record).
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -449,9 +453,17 @@ private:
 // to its first line feed, which the part before reads to their end. Reads
 // with pread, so that parts can be read at once through one descriptor.
 // Returns the reason of a failure, or an empty text.
-template <class OnLine>
+//
+// `claim`, when given, is called before each read with where the read ends,
+// and returns where the lines handed over end now: another thread may take
+// over the range's later lines meanwhile, though none that begins before a
+// read claimed (see PartSplits).
+struct FixedEnd {
+    off_t operator()(off_t) const { return std::numeric_limits<off_t>::max(); }
+};
+template <class OnLine, class Claim = FixedEnd>
 std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path& file, std::string_view lead,
-                       OnLine&& on_line, ReadBuffer* reuse = nullptr) {
+                       OnLine&& on_line, ReadBuffer* reuse = nullptr, Claim&& claim = Claim{}) {
     if (from >= to) return {};
     const auto line = [&](const char* begin, const char* end) {
         if (end != begin && end[-1] == '\r') --end;
@@ -464,7 +476,9 @@ std::string scan_range(int fd, off_t from, off_t to, off_t size, const fs::path&
     bool skipping = from > 0;      // dropping bytes up to the next line end: the part's lead-in, or an overlong line
     off_t at = from > 0 ? from - 1 : 0;  // where the next read begins
     while (at < size) {
-        const ssize_t got = ::pread(fd, base + kept, std::min<off_t>(chunk_bytes, size - at), at);
+        const off_t want = std::min<off_t>(chunk_bytes, size - at);
+        to = std::min(to, claim(at + want));
+        const ssize_t got = ::pread(fd, base + kept, want, at);
         if (got < 0) {
             if (errno == EINTR) continue;
             return failure(lead, errno, N_("reading"), file);
@@ -531,25 +545,130 @@ constexpr off_t min_part_bytes = off_t{1} << 20;
 // fewer parts when it is small (the rest stay empty). First, when asked,
 // calls on_tail(begin, end) for the lines that begin in the file's last
 // tail_bytes (as tail_bytes_for chooses, when automatic_tail).
+//
+// The threads are started before that look, and wait for its end: a
+// processor that has been idle may take milliseconds to take up a new
+// thread, and the look is done meanwhile.
 struct NoTail {
     void operator()(const char*, const char*) const {}
 };
+
+// What the parts' threads wait for: the look at the file's end, done or
+// given up. A waiting thread stays ready to run for a while, giving way to
+// any other, rather than sleep: a processor that goes idle may be slow to
+// wake (on a virtual machine, milliseconds).
+class StartSignal {
+public:
+    enum State { waiting, go, stop };
+    // Lets the threads go, or tells them to give up, unless told already.
+    void set(State state) {
+        int expected = waiting;
+        if (state_.compare_exchange_strong(expected, state, std::memory_order_release)) state_.notify_all();
+    }
+    // Whether to go.
+    bool await() const {
+        const auto until = std::chrono::steady_clock::now() + ready_for;
+        for (int round = 0;; ++round) {
+            if (const int s = state_.load(std::memory_order_acquire); s != waiting) return s == go;
+            if (round % 1024 == 1023 && std::chrono::steady_clock::now() > until) break;
+            // Not a processor's pause: a virtual machine may take a loop of
+            // those for a lock held elsewhere and stop the processor.
+            std::this_thread::yield();
+        }
+        state_.wait(waiting, std::memory_order_acquire);
+        return state_.load(std::memory_order_acquire) == go;
+    }
+
+private:
+    // Longer than the look takes on a slow machine.
+    static constexpr std::chrono::milliseconds ready_for{20};
+    std::atomic<int> state_{waiting};
+};
+
+// The ranges of the file the parts' threads read, when a thread that is
+// done may take over the second half of what another has still to read
+// (see PartSplits): each range gets a number of its own.
+class Ranges {
+public:
+    Ranges(int most, std::uint64_t least_bytes) : most_(most), least_bytes_(static_cast<off_t>(least_bytes)) {
+        ranges_.reserve(most);
+    }
+    int add(off_t from, off_t to) {
+        ranges_.push_back(Range{from, to, from, true});
+        return static_cast<int>(ranges_.size()) - 1;
+    }
+    off_t from(int k) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return ranges_[k].from;
+    }
+    off_t to(int k) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return ranges_[k].to;
+    }
+    // Range k's thread is about to read up to `until`: where its lines end now.
+    off_t claim(int k, off_t until) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        ranges_[k].claimed = until;
+        return ranges_[k].to;
+    }
+    // The thread reading range k is done with it: the second half of the
+    // largest range still unread by another thread becomes a new range,
+    // returned for it to read; -1 when none is worth it.
+    int next_after(int k, bool split) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        ranges_[k].reading = false;
+        if (!split || static_cast<int>(ranges_.size()) >= most_) return -1;
+        int largest = -1;
+        off_t unread = 0;
+        for (int r = 0; r < static_cast<int>(ranges_.size()); ++r) {
+            const Range& range = ranges_[r];
+            if (range.reading && range.to - range.claimed > unread) {
+                largest = r;
+                unread = range.to - range.claimed;
+            }
+        }
+        if (largest < 0 || unread < least_bytes_ || unread < 2) return -1;
+        Range& victim = ranges_[largest];
+        const off_t middle = victim.claimed + unread / 2;  // past every read its thread has begun
+        ranges_.push_back(Range{middle, victim.to, middle, true});
+        victim.to = middle;
+        return static_cast<int>(ranges_.size()) - 1;
+    }
+    // The ranges in file order.
+    std::vector<int> order() const {
+        std::vector<int> order(ranges_.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ranges_[a].from < ranges_[b].from; });
+        return order;
+    }
+
+private:
+    struct Range {
+        off_t from, to;
+        off_t claimed;  // where the reads its thread has begun end
+        bool reading;
+    };
+    std::mutex mutex_;
+    std::vector<Range> ranges_;  // never moved once reading starts: room for `most`
+    int most_;
+    off_t least_bytes_;
+};
+
 template <class OnLine, class OnTail = NoTail>
 std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
                        const std::vector<std::uint64_t>& cuts, OnLine&& on_line, std::uint64_t tail_bytes = 0,
-                       OnTail&& on_tail = OnTail{}) {
+                       OnTail&& on_tail = OnTail{}, PartSplits* splits = nullptr) {
+    if (splits) {  // as long as no part is split
+        splits->order.resize(std::max(parts, 1));
+        for (std::size_t k = 0; k < splits->order.size(); ++k) splits->order[k] = static_cast<int>(k);
+    }
     const fs::path file = file_in(folder);
     Descriptor in;
     off_t size = 0;
     if (std::string error = open_for_reading(file, lead, in, size); !error.empty() || in.fd < 0) return error;
     if (tail_bytes == automatic_tail) tail_bytes = tail_bytes_for(static_cast<std::uint64_t>(size));
-    ReadBuffer first;  // the look's, and then part 0's
-    if (tail_bytes > 0) {
-        const off_t from = static_cast<std::uint64_t>(size) > tail_bytes ? size - static_cast<off_t>(tail_bytes) : 0;
-        if (std::string error = scan_range(in.fd, from, size, size, file, lead, on_tail, &first); !error.empty())
-            return error;
-    }
     parts = std::max(parts, 1);
+    const int most = splits ? std::max(splits->most, parts) : parts;
     const off_t used = cuts.empty() ? std::clamp<off_t>(size / min_part_bytes, 1, parts) : parts;
     std::vector<off_t> from(static_cast<std::size_t>(parts) + 1, size);
     from[0] = 0;
@@ -559,33 +678,84 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
                                              cuts.size() >= static_cast<std::size_t>(k) ? cuts[k - 1] : size, size));
         from[k] = std::max(cut, from[k - 1]);
     }
-    std::vector<std::string> errors(parts);
-    std::vector<std::exception_ptr> thrown(parts);
-    const auto read_part = [&](int k) {
-        try {
-            errors[k] = scan_range(in.fd, from[k], from[k + 1], size, file, lead,
-                                   [&](const char* begin, const char* end) { on_line(k, begin, end); },
-                                   k == 0 ? &first : nullptr);
-        } catch (...) {
-            thrown[k] = std::current_exception();
+    Ranges ranges(most, splits ? splits->least_bytes : 0);
+    for (int k = 0; k < parts; ++k) ranges.add(from[k], from[k + 1]);
+    std::vector<std::string> errors(most);
+    std::vector<std::exception_ptr> thrown(most);
+    std::atomic<bool> failed{false};
+    // Reads range k, then whatever it is given to read after it.
+    const auto read_from = [&](int k, ReadBuffer* buffer) {
+        while (k >= 0) {
+            try {
+                errors[k] = scan_range(
+                    in.fd, ranges.from(k), ranges.to(k), size, file, lead,
+                    [&](const char* begin, const char* end) { on_line(k, begin, end); }, buffer,
+                    [&](off_t until) { return ranges.claim(k, until); });
+            } catch (...) {
+                thrown[k] = std::current_exception();
+            }
+            if (!errors[k].empty() || thrown[k]) failed = true;
+            k = ranges.next_after(k, splits && !failed);
         }
     };
+
+    // The other parts' threads, each with its buffer made while it waits.
+    StartSignal start;
     std::vector<std::thread> helpers;
+    std::vector<int> unstarted;  // no thread to be had: read here after part 0
     helpers.reserve(parts);
     for (int k = 1; k < parts; ++k) {
-        if (from[k] >= from[k + 1]) continue;
+        if (from[k] >= from[k + 1]) {
+            ranges.next_after(k, false);  // nothing to read
+            continue;
+        }
         try {
-            helpers.emplace_back(read_part, k);
+            helpers.emplace_back([&, k] {
+                std::optional<ReadBuffer> buffer;
+                try {
+                    buffer.emplace();
+                } catch (...) {
+                    thrown[k] = std::current_exception();
+                    failed = true;
+                }
+                if (start.await() && buffer) {
+                    read_from(k, &*buffer);
+                } else {
+                    ranges.next_after(k, false);
+                }
+            });
         } catch (...) {
-            read_part(k);  // no thread to be had: read the part here
+            unstarted.push_back(k);
         }
     }
-    read_part(0);
+    // However this ends, the threads are let go and joined.
+    struct Join {
+        StartSignal& start;
+        std::vector<std::thread>& helpers;
+        ~Join() {
+            start.set(StartSignal::stop);
+            for (std::thread& helper : helpers) helper.join();
+        }
+    } join{start, helpers};
+
+    ReadBuffer first;  // the look's, and then part 0's
+    if (tail_bytes > 0) {
+        const off_t tail_from =
+            static_cast<std::uint64_t>(size) > tail_bytes ? size - static_cast<off_t>(tail_bytes) : 0;
+        if (std::string error = scan_range(in.fd, tail_from, size, size, file, lead, on_tail, &first);
+            !error.empty())
+            return error;
+    }
+    start.set(StartSignal::go);
+    read_from(0, &first);
+    for (const int k : unstarted) read_from(k, &first);
     for (std::thread& helper : helpers) helper.join();
+    helpers.clear();
     for (const std::exception_ptr& e : thrown)
         if (e) std::rethrow_exception(e);
     for (std::string& error : errors)
         if (!error.empty()) return std::move(error);
+    if (splits) splits->order = ranges.order();
     return {};
 }
 
@@ -865,7 +1035,8 @@ std::uint64_t tail_bytes_for(std::uint64_t file_bytes) {
 
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
                                             RecordFieldsPartVisit visit, void* context,
-                                            const std::vector<std::uint64_t>& cuts, const TailLook& tail) {
+                                            const std::vector<std::uint64_t>& cuts, const TailLook& tail,
+                                            PartSplits* splits) {
     return guarded<FileOutcome>(lead_records, [&] {
         FileOutcome outcome;
         outcome.error = scan_parts(
@@ -878,7 +1049,8 @@ FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder,
             [&](const char* begin, const char* end) {
                 RecordView r;
                 if (parse_line(begin, end, r)) tail.visit(tail.context, r);
-            });
+            },
+            splits);
         return outcome;
     });
 }

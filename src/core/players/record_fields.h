@@ -69,12 +69,27 @@ struct TailLook {
 // A 64th of the file, within 256 KB and 8 MB; none for a file under 1 MB.
 std::uint64_t tail_bytes_for(std::uint64_t file_bytes);
 
+// When asked, a thread that is done with its part takes over the second
+// half of what another part's thread has still to read, as a part of its
+// own: the parts' threads then end at about the same time, however unevenly
+// the processor shares its time between them. The parts are numbered from
+// 0 to `most` - 1, the first `parts` of them as without splits, and `order`
+// tells their order in the file once the reading is done. The parts a
+// reader keeps apart are joined in that order.
+struct PartSplits {
+    int most = 0;
+    // A part is split only when this much of it is still to be read.
+    std::uint64_t least_bytes = std::uint64_t{2} << 20;
+    std::vector<int> order;  // set by the reading
+};
+
 // Reads in `parts` parts at most: the file cut evenly, a small file into
 // fewer parts (the later ones then hold no records). `cuts` are for tests:
 // the bytes where parts 1 to parts - 1 begin, in order.
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts,
                                             RecordFieldsPartVisit visit, void* context,
-                                            const std::vector<std::uint64_t>& cuts = {}, const TailLook& tail = {});
+                                            const std::vector<std::uint64_t>& cuts = {}, const TailLook& tail = {},
+                                            PartSplits* splits = nullptr);
 
 template <class Visit>
 FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder, int parts, Visit&& visit,
