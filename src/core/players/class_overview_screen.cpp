@@ -26,22 +26,38 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-// Compares two rows by a column: numbers as numbers, texts with letter case
-// ignored (then byte for byte). Negative, zero or positive.
-int compare(const OverviewRow& a, const std::vector<std::string>& a_cells, const OverviewRow& b,
-            const std::vector<std::string>& b_cells, int column) {
-    const auto by = [](const auto& x, const auto& y) { return x < y ? -1 : y < x ? 1 : 0; };
-    switch (column) {
-        case 1: return by(a.games, b.games);
-        case 4: return by(a.highest_score, b.highest_score);
-        case 6: return by(a.recent_average, b.recent_average);
-        default: break;
+// The order of rows by a column: numbers as numbers, texts with letter
+// case ignored, then byte for byte. Each text is lowered once, not at every
+// comparison.
+class ColumnOrder {
+public:
+    ColumnOrder(const std::vector<OverviewRow>& rows, const std::vector<std::vector<std::string>>& cells,
+                const std::vector<std::size_t>& which, int column)
+        : rows_(rows), cells_(cells), column_(column) {
+        if (numeric()) return;
+        lowered_.resize(rows.size());
+        for (const std::size_t i : which) lowered_[i] = lower(cells[i][column]);
     }
-    const std::string& x = a_cells[column];
-    const std::string& y = b_cells[column];
-    if (const int c = by(lower(x), lower(y))) return c;
-    return by(x, y);
-}
+    // Negative, zero or positive.
+    int compare(std::size_t a, std::size_t b) const {
+        const auto by = [](const auto& x, const auto& y) { return x < y ? -1 : y < x ? 1 : 0; };
+        switch (column_) {
+            case 1: return by(rows_[a].games, rows_[b].games);
+            case 4: return by(rows_[a].highest_score, rows_[b].highest_score);
+            case 6: return by(rows_[a].recent_average, rows_[b].recent_average);
+            default: break;
+        }
+        if (const int c = by(lowered_[a], lowered_[b])) return c;
+        return by(cells_[a][column_], cells_[b][column_]);
+    }
+
+private:
+    bool numeric() const { return column_ == 1 || column_ == 4 || column_ == 6; }
+    const std::vector<OverviewRow>& rows_;
+    const std::vector<std::vector<std::string>>& cells_;
+    int column_;
+    std::vector<std::string> lowered_;  // of the column's cells, for the rows compared
+};
 
 // Writes the bytes to a file; returns why it failed, or empty.
 std::string write_file(const std::filesystem::path& file, const std::string& bytes) {
@@ -108,23 +124,22 @@ ClassOverviewScreen::ClassOverviewScreen(Platform& platform, Requests& requests,
 void ClassOverviewScreen::fill() {
     if (cells_.size() != rows_.size()) {
         cells_.clear();
+        cells_.reserve(rows_.size());
         for (const OverviewRow& row : rows_) cells_.push_back(row.cells());
     }
-    std::vector<std::size_t> order;
+    shown_.clear();
     const std::string wanted = lower(filter_);
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (lower(rows_[i].player).find(wanted) != std::string::npos) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int c = compare(rows_[a], cells_[a], rows_[b], cells_[b], sort_column_);
+        if (wanted.empty() || lower(rows_[i].player).find(wanted) != std::string::npos) shown_.push_back(i);
+    const ColumnOrder order(rows_, cells_, shown_, sort_column_);
+    std::stable_sort(shown_.begin(), shown_.end(), [&](std::size_t a, std::size_t b) {
+        const int c = order.compare(a, b);
         return descending_ ? c > 0 : c < 0;
     });
     DataTable& t = screen.overview_table;
-    shown.clear();
     t.rows.clear();
-    for (const std::size_t i : order) {
-        shown.push_back(rows_[i]);
-        t.rows.push_back(cells_[i]);
-    }
+    t.rows.reserve(shown_.size());
+    for (const std::size_t i : shown_) t.rows.push_back(cells_[i]);
     t.sort_column = sort_column_;
     t.sort_descending = descending_;
     const bool ok = error_.empty();
@@ -132,7 +147,7 @@ void ClassOverviewScreen::fill() {
     // TRANSLATORS: above the class overview's table; {1} is the number of
     // players the filter shows, {2} the number of players in the file.
     screen.count_label.caption = ok ? duo::fill(n_("{1} of {2} players", "{1} of {2} players", rows_.size()),
-                                                {std::to_string(shown.size()), std::to_string(rows_.size())})
+                                                {std::to_string(shown_.size()), std::to_string(rows_.size())})
                                     : error_;
 }
 
@@ -157,6 +172,9 @@ void ClassOverviewScreen::export_csv_click() {
     // Written away from the window's thread: the folder may be a slow one.
     // What is left to do afterwards needs only the platform, not this
     // window, which may have closed by then.
+    std::vector<OverviewRow> shown;
+    shown.reserve(shown_.size());
+    for (const std::size_t i : shown_) shown.push_back(rows_[i]);
     auto why = std::make_shared<std::string>();
     requests_.file_work([why, file, bytes = overview_csv(shown)] { *why = write_file(file, bytes); },
                         [why, &platform = platform_] {

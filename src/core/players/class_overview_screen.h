@@ -41,7 +41,6 @@ public:
                         const std::string& error);
 
     ClassOverviewElements screen;
-    std::vector<OverviewRow> shown;  // the table's rows: filtered and sorted
 
     void name_filter_change(const std::string& text);
     void column_click(int column);
@@ -59,6 +58,7 @@ private:
     Requests& requests_;
     std::vector<OverviewRow> rows_;
     std::vector<std::vector<std::string>> cells_;  // of rows_, as shown
+    std::vector<std::size_t> shown_;               // the table's rows in rows_: filtered and sorted
     std::string filter_;
     int sort_column_ = 0;
     bool descending_ = false;

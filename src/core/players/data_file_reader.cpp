@@ -21,6 +21,8 @@
 #include <emmintrin.h>
 #endif
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -585,6 +587,47 @@ private:
     std::atomic<int> state_{waiting};
 };
 
+// Where the parts' threads begin. A new thread is often queued first on
+// the processor of the thread that made it, and moved to an idle one only
+// milliseconds later: on a virtual machine an idle processor is slow to
+// take up work. Each is therefore started on the processors other than the
+// caller's, and free to move as usual once it runs.
+class Placement {
+public:
+    Placement() {
+#if defined(__linux__)
+        CPU_ZERO(&all_);
+        if (::sched_getaffinity(0, sizeof all_, &all_) != 0) return;
+        elsewhere_ = all_;
+        const int here = ::sched_getcpu();
+        if (here < 0 || here >= CPU_SETSIZE || !CPU_ISSET(here, &elsewhere_)) return;
+        CPU_CLR(here, &elsewhere_);
+        usable_ = CPU_COUNT(&elsewhere_) > 0;
+#endif
+    }
+    // Called by the maker of `thread` at once.
+    void start_elsewhere(std::thread& thread) const {
+#if defined(__linux__)
+        if (usable_) ::pthread_setaffinity_np(thread.native_handle(), sizeof elsewhere_, &elsewhere_);
+#else
+        (void)thread;
+#endif
+    }
+    // Called by the thread itself, once its maker is surely done with
+    // start_elsewhere.
+    void free_this_thread() const {
+#if defined(__linux__)
+        if (usable_) ::pthread_setaffinity_np(::pthread_self(), sizeof all_, &all_);
+#endif
+    }
+
+private:
+#if defined(__linux__)
+    cpu_set_t all_, elsewhere_;
+#endif
+    bool usable_ = false;
+};
+
 // The ranges of the file the parts' threads read, when a thread that is
 // done may take over the second half of what another has still to read
 // (see PartSplits): each range gets a number of its own.
@@ -701,6 +744,7 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
 
     // The other parts' threads, each with its buffer made while it waits.
     StartSignal start;
+    const Placement placement;
     std::vector<std::thread> helpers;
     std::vector<int> unstarted;  // no thread to be had: read here after part 0
     helpers.reserve(parts);
@@ -718,12 +762,15 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
                     thrown[k] = std::current_exception();
                     failed = true;
                 }
-                if (start.await() && buffer) {
+                const bool go = start.await();
+                placement.free_this_thread();
+                if (go && buffer) {
                     read_from(k, &*buffer);
                 } else {
                     ranges.next_after(k, false);
                 }
             });
+            placement.start_elsewhere(helpers.back());
         } catch (...) {
             unstarted.push_back(k);
         }
