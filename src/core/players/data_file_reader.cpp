@@ -1033,45 +1033,12 @@ FileOutcome for_each_record_fields(const std::filesystem::path& folder, RecordFi
     });
 }
 
-namespace {
-
-// How many threads besides the caller the processor runs now, or -1 when
-// the system does not say.
-int busy_threads_besides_this() {
-    // The fourth field of /proc/loadavg counts the threads running now, this
-    // one among them: "0.52 0.61 0.70 2/311 4242".
-    Descriptor in;
-    in.fd = ::open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
-    char text[128] = {};
-    const ssize_t got = in.fd < 0 ? -1 : ::read(in.fd, text, sizeof text - 1);
-    if (got <= 0) return -1;
-    const char* p = text;
-    for (int field = 0; field < 3; ++field) {
-        p = std::strchr(p, ' ');
-        if (!p) return -1;
-        ++p;
-    }
-    char* after = nullptr;
-    const long running = std::strtol(p, &after, 10);
-    if (after == p || *after != '/' || running < 1) return -1;
-    return static_cast<int>(std::min(running - 1, 1024L));
-}
-
-}  // namespace
-
 int reading_parts() {
-    const unsigned threads = std::thread::hardware_concurrency();
-    // On a processor kept busy by others the parts only take turns, and
-    // joining them is work on top: one pass is quicker there. What counts
-    // is the processor now: the load average of the last minute would
-    // still hold a busy spell that is over, such as this program's own.
-    int others = busy_threads_besides_this();
-    if (others < 0) {
-        double load = 0;
-        others = ::getloadavg(&load, 1) == 1 ? static_cast<int>(load) : 0;
-    }
-    if (static_cast<unsigned>(others) + 1 >= threads) return 1;
-    return static_cast<int>(std::clamp(threads - others, 1u, 4u));
+    // Even on a processor busy with other work: a part whose thread gets
+    // little time is taken over by the others (see PartSplits). The count
+    // of threads the system runs at this instant would say little anyway:
+    // the program's own launcher is often still running as it starts.
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
 std::uint64_t tail_bytes_for(std::uint64_t file_bytes) {

@@ -51,8 +51,7 @@ using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFiel
 
 // How many parts a whole-file read takes: one a thread the processor runs
 // at once, up to four (each part gathers what it keeps of every player on
-// its own, so more parts hold more in memory at once); one while the
-// processor is busy with other work (its load over the last minute).
+// its own, so more parts hold more in memory at once).
 int reading_parts();
 
 // A look at the file's last records before the parts are read:
