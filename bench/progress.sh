@@ -21,6 +21,10 @@ for f in "$gen" "$bin" "$game" "$build/bench/chart_bench"; do
 done
 command -v /usr/bin/time >/dev/null || { echo "missing /usr/bin/time" >&2; exit 1; }
 
+# The report needs no display: without one, nothing can even try a window.
+# (Unset here once, not with env at every run, which would time env too.)
+unset DISPLAY WAYLAND_DISPLAY
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -44,7 +48,7 @@ run() {
     3) "$@" "$bin" overview "$dir" 1 ;;
     4) "$@" "$bin" overview "$dir" ;;
     5) "$@" "$bin" report "$dir" ;;
-    6) "$@" env -u DISPLAY "$game" --report --data-dir "$dir" ;;
+    6) "$@" "$game" --report --data-dir "$dir" ;;
   esac
 }
 

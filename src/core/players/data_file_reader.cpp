@@ -253,9 +253,21 @@ constexpr std::ptrdiff_t longest = 63;
     return true;
 }
 
+// Either flag, told apart by the field's length, without a jump: the
+// flags of a file's records come in no order the processor could guess.
 [[gnu::always_inline]] inline bool flag_field(const char* p, const char* end, bool& out) {
-    const char* at = p;
-    return quick::parse_flag(at, end, out) && at == end;
+    constexpr auto word_of = [](std::string_view text) {
+        std::uint64_t w = 0;
+        for (std::size_t i = text.size(); i-- > 0;) w = w << 8 | static_cast<unsigned char>(text[i]);
+        return w;
+    };
+    constexpr std::uint64_t yes = word_of("#TRUE#"), no = word_of("#FALSE#");
+    const std::ptrdiff_t n = end - p;
+    const bool six = n == 6;
+    const std::uint64_t bytes = six ? 0xFFFFFFFFFFFFULL : 0xFFFFFFFFFFFFFFULL;
+    const std::uint64_t wanted = six ? yes : no;
+    out = six;
+    return (six | (n == 7)) & ((quick::word_at(p) & bytes) == wanted);
 }
 
 [[gnu::always_inline]] inline bool parse(const char* const line, const char* const end, RecordView& r) {

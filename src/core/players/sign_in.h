@@ -2,6 +2,8 @@
 // one from the list and resumes the settings of the last game on file.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/settings.h"
 #include "players/data_file.h"
 #include "players/player_names.h"
@@ -67,14 +69,23 @@ inline constexpr const char* reading_history_note = N_("Reading your earlier gam
 // function or an Algebra Game level, a way to play that the game offers,
 // and a hint delay of the menu's. Sign-in restores no other record.
 bool is_restorable(const PlayerRecord& record);
-// The same from the record's numbers, for readers of the whole file.
+// The same from the record's numbers, for readers of the whole file. Every
+// test is made, without a jump: the processor cannot guess such values,
+// and a wrong guess costs more than the tests.
 inline bool is_restorable(int game_number, int way_to_play, int hint_delay) {
     const int g = game_number;
-    const bool real_game = (g >= 101 && g <= 121) || (g >= 202 && g <= 222);
-    const bool offered_way = way_to_play == calculate_value || way_to_play == figure_formula ||
-                             (way_to_play == choose_formula && g > 202);
-    const bool menu_hint_delay = hint_delay == no_hint || (hint_delay >= 5 && hint_delay <= 60 && hint_delay % 5 == 0);
-    return real_game && offered_way && menu_hint_delay;
+    const bool real_game = (static_cast<unsigned>(g - 101) <= 20u) | (static_cast<unsigned>(g - 202) <= 20u);
+    const bool offered_way = (way_to_play == calculate_value) | (way_to_play == figure_formula) |
+                             ((way_to_play == choose_formula) & (g > 202));
+    // The menu's delays 5, 10, ... 60, as the bits of a word.
+    constexpr std::uint64_t menu_delays = [] {
+        std::uint64_t bits = 0;
+        for (int d = 5; d <= 60; d += 5) bits |= std::uint64_t{1} << d;
+        return bits;
+    }();
+    const bool menu_hint_delay = (hint_delay == no_hint) | ((static_cast<unsigned>(hint_delay) < 64u) &
+                                                            static_cast<bool>((menu_delays >> (hint_delay & 63)) & 1));
+    return real_game & offered_way & menu_hint_delay;
 }
 
 // The messages of sign-in, looked up with _() when shown.
