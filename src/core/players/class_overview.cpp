@@ -394,16 +394,26 @@ std::vector<OverviewRow> ClassOverview::rows() const {
     return out;
 }
 
+std::string OverviewRow::cell(int column) const {
+    switch (column) {
+        case 0: return player;
+        case 1: return std::to_string(games);
+        case 2: return first_played;
+        case 3: return last_played;
+        case 4: return std::to_string(highest_score);
+        case 5: return kind_caption(last_kind);
+        case 6: return std::to_string(static_cast<long>(std::floor(recent_average)));
+        case 7: return rank;
+        case 8: return next_game;
+        default: return {};
+    }
+}
+
 std::vector<std::string> OverviewRow::cells() const {
-    return {player,
-            std::to_string(games),
-            first_played,
-            last_played,
-            std::to_string(highest_score),
-            kind_caption(last_kind),
-            std::to_string(static_cast<long>(std::floor(recent_average))),
-            rank,
-            next_game};
+    std::vector<std::string> out;
+    out.reserve(overview_columns.size());
+    for (int column = 0; column < static_cast<int>(overview_columns.size()); ++column) out.push_back(cell(column));
+    return out;
 }
 
 std::string overview_csv(const std::vector<OverviewRow>& rows) {

@@ -52,6 +52,8 @@ struct OverviewRow {
     // The row as the table shows it and the CSV holds it, in column order;
     // the average as the summary shows it, cut to a whole number.
     std::vector<std::string> cells() const;
+    // One of them; empty past the last column.
+    std::string cell(int column) const;
 };
 
 // The kind of each player's last game among some records, added in file

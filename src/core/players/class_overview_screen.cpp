@@ -27,16 +27,19 @@ std::string lower(std::string_view text) {
 }
 
 // The order of rows by a column: numbers as numbers, texts with letter
-// case ignored, then byte for byte. Each text is lowered once, not at every
-// comparison.
+// case ignored, then byte for byte. Each text is made and lowered once,
+// not at every comparison.
 class ColumnOrder {
 public:
-    ColumnOrder(const std::vector<OverviewRow>& rows, const std::vector<std::vector<std::string>>& cells,
-                const std::vector<std::size_t>& which, int column)
-        : rows_(rows), cells_(cells), column_(column) {
+    ColumnOrder(const std::vector<OverviewRow>& rows, const std::vector<std::size_t>& which, int column)
+        : rows_(rows), column_(column) {
         if (numeric()) return;
+        texts_.resize(rows.size());
         lowered_.resize(rows.size());
-        for (const std::size_t i : which) lowered_[i] = lower(cells[i][column]);
+        for (const std::size_t i : which) {
+            texts_[i] = rows[i].cell(column);
+            lowered_[i] = lower(texts_[i]);
+        }
     }
     // Negative, zero or positive.
     int compare(std::size_t a, std::size_t b) const {
@@ -48,15 +51,14 @@ public:
             default: break;
         }
         if (const int c = by(lowered_[a], lowered_[b])) return c;
-        return by(cells_[a][column_], cells_[b][column_]);
+        return by(texts_[a], texts_[b]);
     }
 
 private:
     bool numeric() const { return column_ == 1 || column_ == 4 || column_ == 6; }
     const std::vector<OverviewRow>& rows_;
-    const std::vector<std::vector<std::string>>& cells_;
     int column_;
-    std::vector<std::string> lowered_;  // of the column's cells, for the rows compared
+    std::vector<std::string> texts_, lowered_;  // of the column's cells, for the rows compared
 };
 
 // Writes the bytes to a file; returns why it failed, or empty.
@@ -122,24 +124,21 @@ ClassOverviewScreen::ClassOverviewScreen(Platform& platform, Requests& requests,
 }
 
 void ClassOverviewScreen::fill() {
-    if (cells_.size() != rows_.size()) {
-        cells_.clear();
-        cells_.reserve(rows_.size());
-        for (const OverviewRow& row : rows_) cells_.push_back(row.cells());
-    }
     shown_.clear();
     const std::string wanted = lower(filter_);
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (wanted.empty() || lower(rows_[i].player).find(wanted) != std::string::npos) shown_.push_back(i);
-    const ColumnOrder order(rows_, cells_, shown_, sort_column_);
+    const ColumnOrder order(rows_, shown_, sort_column_);
     std::stable_sort(shown_.begin(), shown_.end(), [&](std::size_t a, std::size_t b) {
         const int c = order.compare(a, b);
         return descending_ ? c > 0 : c < 0;
     });
+    // The cells made anew for the rows shown, rather than kept for all and
+    // copied: making them costs about what copying would.
     DataTable& t = screen.overview_table;
     t.rows.clear();
     t.rows.reserve(shown_.size());
-    for (const std::size_t i : shown_) t.rows.push_back(cells_[i]);
+    for (const std::size_t i : shown_) t.rows.push_back(rows_[i].cells());
     t.sort_column = sort_column_;
     t.sort_descending = descending_;
     const bool ok = error_.empty();

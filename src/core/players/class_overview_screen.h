@@ -57,8 +57,7 @@ private:
     Platform& platform_;
     Requests& requests_;
     std::vector<OverviewRow> rows_;
-    std::vector<std::vector<std::string>> cells_;  // of rows_, as shown
-    std::vector<std::size_t> shown_;               // the table's rows in rows_: filtered and sorted
+    std::vector<std::size_t> shown_;  // the table's rows in rows_: filtered and sorted
     std::string filter_;
     int sort_column_ = 0;
     bool descending_ = false;
