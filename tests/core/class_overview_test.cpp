@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -286,6 +287,22 @@ TEST(ClassOverview, RowsAfterALookAtTheLastRecordsAreThoseOfThePlainReading) {
             for (std::size_t i = 0; i < records.size(); ++i) (i < cut ? first : second).add(records[i]);
             first.append(std::move(second));
             expect_rows(first.rows(), plain, how + ", cut at " + std::to_string(cut));
+        }
+        // Each part told of the look after some of its records, as the
+        // parts' threads are when the look ends while they read.
+        for (const auto& [cut, first_learns, second_learns] :
+             std::vector<std::array<std::size_t, 3>>{{450, 1, 0}, {450, 200, 449}, {333, 333, 1}, {899, 7, 0}, {899, 7, 1}}) {
+            ClassOverview first(5), second(5);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i == first_learns) first.use_last_kinds_of(last);
+                if (i == cut + second_learns) second.use_last_kinds_of(last);
+                (i < cut ? first : second).add(records[i]);
+            }
+            if (cut + second_learns >= records.size()) second.use_last_kinds_of(last);  // told when done
+            first.append(std::move(second));
+            expect_rows(first.rows(), plain,
+                        how + ", cut at " + std::to_string(cut) + ", told after " + std::to_string(first_learns) +
+                            " and " + std::to_string(second_learns) + " records");
         }
     }
 }

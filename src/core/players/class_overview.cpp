@@ -1,6 +1,7 @@
 #include "players/class_overview.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -235,7 +236,26 @@ inline int ClassOverview::player_of(const RecordFields& r) {
     return at;
 }
 
-void ClassOverview::use_last_kinds_of(const LastKinds& tail) { last_kinds_ = &tail; }
+void ClassOverview::use_last_kinds_of(const LastKinds& tail) {
+    last_kinds_ = &tail;
+    // The players met so far: their games gathered, and of those only the
+    // last kind's scores kept from now on.
+    for (std::size_t at = 0; at < hot_.size(); ++at) {
+        Hot& h = hot_[at];
+        Cold& c = cold_[at];
+        const int kind = h.final_kind >= 0 ? -1 : tail.last_kind_of(c.name);
+        if (kind < 0) continue;
+        logged_ -= h.logged;
+        gather(h, c);
+        if (const Cold::Recent* scores = c.find_recent(kind)) c.final_ten = *scores;
+        c.recent.clear();
+        c.slots.reset();
+        c.log.reset();
+        h.log = nullptr;
+        h.log_room_shift = 0;
+        h.final_kind = static_cast<std::int16_t>(kind);
+    }
+}
 
 std::size_t LastKinds::find(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
@@ -443,37 +463,55 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
     struct alignas(64) Part {
         ClassOverview overview;
         std::vector<PlayerRecord> mine;  // the records of `player`
+        bool knows_last_kinds = false;
     };
     std::vector<Part> gathered(splits.most);
-    // The players' last kinds, from a look at the file's last records first:
-    // the parts then keep only that kind's scores of each player met there.
-    LastKinds last_games;
-    for (Part& part : gathered) part.overview.use_last_kinds_of(last_games);
-    const TailLook tail{[](void* context, const RecordFields& r) { static_cast<LastKinds*>(context)->add(r); },
-                        &last_games, tail_bytes};
+    // The players' last kinds, from a look at the file's last records made
+    // while the parts are read: each part keeps only that kind's scores of
+    // each player met there from the record after the look is over on (and
+    // gathers what it kept of those players before).
+    struct Reading {
+        std::vector<Part>& gathered;
+        LastKinds last_kinds;
+        std::atomic<bool> look_over{false};
+        std::string_view player;  // whose games to keep, for the chart
+        // The part, told of the look's findings once it is over.
+        Part& part(int k) {
+            Part& here = gathered[k];
+            if (!here.knows_last_kinds && look_over.load(std::memory_order_acquire)) [[unlikely]] {
+                here.overview.use_last_kinds_of(last_kinds);
+                here.knows_last_kinds = true;
+            }
+            return here;
+        }
+    } reading{gathered, {}, {}, player ? std::string_view(*player) : std::string_view()};
+    const TailLook tail{[](void* context, const RecordFields& r) { static_cast<Reading*>(context)->last_kinds.add(r); },
+                        &reading, tail_bytes,
+                        [](void* context) {
+                            static_cast<Reading*>(context)->look_over.store(true, std::memory_order_release);
+                        }};
     const auto gather = [](void* context, int part, const RecordFields& r) {
-        (*static_cast<std::vector<Part>*>(context))[part].overview.add(r);
+        static_cast<Reading*>(context)->part(part).overview.add(r);
     };
     // With a player's games too, for the chart.
-    struct GatherMine {
-        std::vector<Part>& gathered;
-        std::string_view player;
-    };
     const auto gather_mine = [](void* context, int part, const RecordFields& r) {
-        const GatherMine& to = *static_cast<GatherMine*>(context);
-        Part& here = to.gathered[part];
+        Reading& reading = *static_cast<Reading*>(context);
+        Part& here = reading.part(part);
         here.overview.add(r);
-        if (r.player_name == to.player) copy_record(r, here.mine.emplace_back());
+        if (r.player_name == reading.player) copy_record(r, here.mine.emplace_back());
     };
-    GatherMine mine{gathered, player ? std::string_view(*player) : std::string_view()};
     const FileOutcome read =
-        player ? for_each_record_fields_in_parts(folder, parts, gather_mine, &mine, cuts, tail, &splits)
-               : for_each_record_fields_in_parts(folder, parts, gather, &gathered, cuts, tail, &splits);
+        player ? for_each_record_fields_in_parts(folder, parts, gather_mine, &reading, cuts, tail, &splits)
+               : for_each_record_fields_in_parts(folder, parts, gather, &reading, cuts, tail, &splits);
     ClassFile result;
     if (!read.ok()) {
         result.error = read.error;
         return result;
     }
+    // A part read before the look was over learns of it now: joined parts
+    // must all know the same last kinds.
+    for (Part& part : gathered)
+        if (!part.knows_last_kinds) part.overview.use_last_kinds_of(reading.last_kinds);
     ClassOverview& all = gathered[splits.order.front()].overview;
     for (std::size_t k = 1; k < splits.order.size(); ++k) all.append(std::move(gathered[splits.order[k]].overview));
     result.rows = all.rows();

@@ -104,9 +104,10 @@ public:
     std::vector<OverviewRow> rows() const;
 
     // Takes the kind of each player's last game from `tail`, which holds the
-    // file's last records (see TailLook), before any record is added: of the
-    // players met there only that kind's scores are kept. `tail` must outlive
-    // this, and overviews joined by append must use the same.
+    // file's last records (see TailLook): of the players met there only that
+    // kind's scores are kept from then on, those of the records added so far
+    // among them. `tail` must outlive this, and overviews joined by append
+    // must use the same by then.
     void use_last_kinds_of(const LastKinds& tail);
 
     // What is kept of each player, in two parts (see the source).

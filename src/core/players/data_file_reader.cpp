@@ -556,21 +556,26 @@ constexpr off_t min_part_bytes = off_t{1} << 20;
 // thread and each other on a thread of its own, calling on_line(part,
 // begin, end) for the lines of each part as scan_range does. `cuts` are
 // where parts 1 onwards begin; without them the file is cut evenly, into
-// fewer parts when it is small (the rest stay empty). First, when asked,
+// fewer parts when it is small (the rest stay empty). When asked, it also
 // calls on_tail(begin, end) for the lines that begin in the file's last
-// tail_bytes (as tail_bytes_for chooses, when automatic_tail).
+// tail_bytes (as tail_bytes_for chooses, when automatic_tail), then
+// on_tail_over(), once the look is done or given up.
 //
-// The threads are started before that look, and wait for its end: a
-// processor that has been idle may take milliseconds to take up a new
-// thread, and the look is done meanwhile.
+// The look is made by part 1's thread before its part, while part 0 is
+// read on the calling thread: no thread waits for it. Without another
+// thread, the calling one makes it before part 0.
 struct NoTail {
     void operator()(const char*, const char*) const {}
 };
+struct NoTailOver {
+    void operator()() const {}
+};
 
-// What the parts' threads wait for: the look at the file's end, done or
-// given up. A waiting thread stays ready to run for a while, giving way to
-// any other, rather than sleep: a processor that goes idle may be slow to
-// wake (on a virtual machine, milliseconds).
+// What the parts' threads wait for before they begin: their maker, done
+// with placing them (see Placement), or giving up. A waiting thread stays
+// ready to run for a while, giving way to any other, rather than sleep: a
+// processor that goes idle may be slow to wake (on a virtual machine,
+// milliseconds).
 class StartSignal {
 public:
     enum State { waiting, go, stop };
@@ -594,7 +599,7 @@ public:
     }
 
 private:
-    // Longer than the look takes on a slow machine.
+    // Far longer than making the threads takes.
     static constexpr std::chrono::milliseconds ready_for{20};
     std::atomic<int> state_{waiting};
 };
@@ -709,10 +714,11 @@ private:
     off_t least_bytes_;
 };
 
-template <class OnLine, class OnTail = NoTail>
+template <class OnLine, class OnTail = NoTail, class OnTailOver = NoTailOver>
 std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
                        const std::vector<std::uint64_t>& cuts, OnLine&& on_line, std::uint64_t tail_bytes = 0,
-                       OnTail&& on_tail = OnTail{}, PartSplits* splits = nullptr) {
+                       OnTail&& on_tail = OnTail{}, OnTailOver&& on_tail_over = OnTailOver{},
+                       PartSplits* splits = nullptr) {
     if (splits) {  // as long as no part is split
         splits->order.resize(std::max(parts, 1));
         for (std::size_t k = 0; k < splits->order.size(); ++k) splits->order[k] = static_cast<int>(k);
@@ -754,11 +760,30 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
         }
     };
 
-    // The other parts' threads, each with its buffer made while it waits.
+    // The look at the file's end, on the thread that makes it.
+    std::string look_error;
+    std::exception_ptr look_thrown;
+    const auto look = [&](ReadBuffer* buffer) {
+        if (tail_bytes > 0 && buffer) {
+            const off_t tail_from =
+                static_cast<std::uint64_t>(size) > tail_bytes ? size - static_cast<off_t>(tail_bytes) : 0;
+            try {
+                look_error = scan_range(in.fd, tail_from, size, size, file, lead, on_tail, buffer);
+            } catch (...) {
+                look_thrown = std::current_exception();
+            }
+            if (!look_error.empty() || look_thrown) failed = true;
+        }
+        on_tail_over();
+    };
+
+    // The other parts' threads, each with its buffer made while it waits
+    // to be placed; the first of them makes the look.
     StartSignal start;
     const Placement placement;
     std::vector<std::thread> helpers;
     std::vector<int> unstarted;  // no thread to be had: read here after part 0
+    bool looker = false;         // a thread makes the look
     helpers.reserve(parts);
     for (int k = 1; k < parts; ++k) {
         if (from[k] >= from[k + 1]) {
@@ -766,7 +791,7 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
             continue;
         }
         try {
-            helpers.emplace_back([&, k] {
+            helpers.emplace_back([&, k, looks = !looker] {
                 std::optional<ReadBuffer> buffer;
                 try {
                     buffer.emplace();
@@ -776,12 +801,14 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
                 }
                 const bool go = start.await();
                 placement.free_this_thread();
+                if (looks) look(go && buffer ? &*buffer : nullptr);
                 if (go && buffer) {
                     read_from(k, &*buffer);
                 } else {
                     ranges.next_after(k, false);
                 }
             });
+            looker = true;
             placement.start_elsewhere(helpers.back());
         } catch (...) {
             unstarted.push_back(k);
@@ -796,22 +823,18 @@ std::string scan_parts(const fs::path& folder, std::string_view lead, int parts,
             for (std::thread& helper : helpers) helper.join();
         }
     } join{start, helpers};
-
-    ReadBuffer first;  // the look's, and then part 0's
-    if (tail_bytes > 0) {
-        const off_t tail_from =
-            static_cast<std::uint64_t>(size) > tail_bytes ? size - static_cast<off_t>(tail_bytes) : 0;
-        if (std::string error = scan_range(in.fd, tail_from, size, size, file, lead, on_tail, &first);
-            !error.empty())
-            return error;
-    }
     start.set(StartSignal::go);
+
+    ReadBuffer first;  // part 0's, and the look's when no thread makes it
+    if (!looker) look(&first);
     read_from(0, &first);
     for (const int k : unstarted) read_from(k, &first);
     for (std::thread& helper : helpers) helper.join();
     helpers.clear();
+    if (look_thrown) std::rethrow_exception(look_thrown);
     for (const std::exception_ptr& e : thrown)
         if (e) std::rethrow_exception(e);
+    if (!look_error.empty()) return look_error;
     for (std::string& error : errors)
         if (!error.empty()) return std::move(error);
     if (splits) splits->order = ranges.order();
@@ -1075,6 +1098,9 @@ FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder,
             [&](const char* begin, const char* end) {
                 RecordView r;
                 if (parse_line(begin, end, r)) tail.visit(tail.context, r);
+            },
+            [&] {
+                if (tail.over) tail.over(tail.context);
             },
             splits);
         return outcome;

@@ -54,16 +54,20 @@ using RecordFieldsPartVisit = void (*)(void* context, int part, const RecordFiel
 // its own, so more parts hold more in memory at once).
 int reading_parts();
 
-// A look at the file's last records before the parts are read:
+// A look at the file's last records while the parts are read:
 // visit(context, record) for each record whose line begins in the file's
-// last `bytes` bytes, in file order, on the calling thread. The last record
-// of each player met there is the player's last in the whole file.
+// last `bytes` bytes, in file order, on one thread, then over(context) on
+// the same thread once the look is done or given up (also when the file is
+// too small for one; not when there is no file). The last record of each
+// player met there is the player's last in the whole file. The parts are
+// read meanwhile: a reader learns what the look found only after `over`.
 // automatic_tail leaves the extent to tail_bytes_for.
 inline constexpr std::uint64_t automatic_tail = ~std::uint64_t{0};
 struct TailLook {
     RecordFieldsVisit visit = nullptr;  // null: no look
     void* context = nullptr;
     std::uint64_t bytes = automatic_tail;
+    void (*over)(void* context) = nullptr;
 };
 // A 64th of the file, within 256 KB and 8 MB; none for a file under 1 MB.
 std::uint64_t tail_bytes_for(std::uint64_t file_bytes);
