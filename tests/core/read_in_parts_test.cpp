@@ -147,10 +147,10 @@ TEST(ReadInPartsTest, ThreePartsCutAnywhereReadAsOnePass) {
     }
 }
 
-TEST(ReadInPartsTest, ALookAtTheFileEndFirstReadsAsOnePass) {
-    // The overview first looks at the file's last lines for each player's
-    // last kind of game: a look of any length, begun anywhere in a line,
-    // before one part or two.
+TEST(ReadInPartsTest, ALookAtTheFileEndReadsAsOnePass) {
+    // The overview looks at the file's last lines for each player's last
+    // kind of game: a look of any length, begun anywhere in a line, made
+    // before one part or while the first of two is read.
     for (const NastyFile& file : nasty_files()) {
         PlayerFolder folder;
         folder.write(file.bytes);
@@ -171,7 +171,7 @@ TEST(ReadInPartsTest, AFileCutEvenlyReadsAsOnePass) {
     folder.write(bytes);
     const Read whole = read(folder, 1, {}, "Ann");
     EXPECT_EQ(whole.names, (std::vector<std::string>{"Ann", "Bob"}));
-    expect_same(read(folder, 8, {}, "Ann", automatic_tail), whole, "eight parts after a look at the file's end");
+    expect_same(read(folder, 8, {}, "Ann", automatic_tail), whole, "eight parts and a look at the file's end");
 }
 
 TEST(ReadInPartsTest, PartsSplitWhileReadTogetherReadAsOnePass) {
