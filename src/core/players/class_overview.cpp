@@ -438,6 +438,7 @@ std::vector<std::string> OverviewRow::cells() const {
 
 std::string overview_csv(const std::vector<OverviewRow>& rows) {
     std::string out;
+    out.reserve(256 * (rows.size() + 1));  // more than most rows take: the text grows once or not at all
     std::vector<std::string> header;
     for (const char* column : overview_columns) header.emplace_back(p_("column", column));
     append_csv_record(out, header);
