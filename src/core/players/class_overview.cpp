@@ -238,16 +238,18 @@ inline int ClassOverview::player_of(const RecordFields& r) {
 
 void ClassOverview::use_last_kinds_of(const LastKinds& tail) {
     last_kinds_ = &tail;
-    // The players met so far: their games gathered, and of those only the
-    // last kind's scores kept from now on.
+    // The players met so far: of their games only the last kind's scores
+    // are kept from now on, those gathered before the ones still logged.
     for (std::size_t at = 0; at < hot_.size(); ++at) {
         Hot& h = hot_[at];
         Cold& c = cold_[at];
         const int kind = h.final_kind >= 0 ? -1 : tail.last_kind_of(c.name);
         if (kind < 0) continue;
-        logged_ -= h.logged;
-        gather(h, c);
         if (const Cold::Recent* scores = c.find_recent(kind)) c.final_ten = *scores;
+        for (std::uint32_t i = 0; i < h.logged; ++i)
+            if (kind_of_entry(h.log[i]) == kind) Cold::keep(c.final_ten, score_of_entry(h.log[i]));
+        logged_ -= h.logged;
+        h.logged = 0;
         c.recent.clear();
         c.slots.reset();
         c.log.reset();
