@@ -470,9 +470,9 @@ ClassFile read_class_file(const std::filesystem::path& folder, const std::option
     };
     std::vector<Part> gathered(splits.most);
     // The players' last kinds, from a look at the file's last records made
-    // while the parts are read: each part keeps only that kind's scores of
-    // each player met there from the record after the look is over on (and
-    // gathers what it kept of those players before).
+    // while the parts are read: from its first record after the look is
+    // over, each part keeps only that kind's scores of each player met
+    // there (of the games it logged before too).
     struct Reading {
         std::vector<Part>& gathered;
         LastKinds last_kinds;
