@@ -143,16 +143,22 @@ void gather(Hot& h, Cold& c) {
     h.logged = 0;
 }
 
+// Calls f(score) for the scores kept, in the order they were played.
+template <class F>
+void each_in_order(const Cold::Recent& r, F&& f) {
+    for (int i = 10 - r.kept; i < 10; ++i) f(r.scores[(r.next + i) % 10]);
+}
+
 // The scores kept, in the order they were played.
 std::vector<std::int16_t> in_order(const Cold::Recent& r) {
     std::vector<std::int16_t> scores;
-    for (int i = 10 - r.kept; i < 10; ++i) scores.push_back(r.scores[(r.next + i) % 10]);
+    each_in_order(r, [&](std::int16_t score) { scores.push_back(score); });
     return scores;
 }
 
 // `later`'s scores kept after those of `into`.
 void keep_all(Cold::Recent& into, const Cold::Recent& later) {
-    for (int i = 10 - later.kept; i < 10; ++i) Cold::keep(into, later.scores[(later.next + i) % 10]);
+    each_in_order(later, [&](std::int16_t score) { Cold::keep(into, score); });
 }
 
 // The last ten scores of the player's last kind, in the order they were played.
@@ -173,10 +179,7 @@ ClassOverview::~ClassOverview() = default;
 ClassOverview::ClassOverview(ClassOverview&&) noexcept = default;
 ClassOverview& ClassOverview::operator=(ClassOverview&&) noexcept = default;
 
-void ClassOverview::add(const PlayerRecord& r) {
-    add(RecordFields{r.player_name, r.game_date, r.game_number, r.time_trial_game, r.game_score, r.hint_delay,
-                     r.way_to_play});
-}
+void ClassOverview::add(const PlayerRecord& r) { add(fields_of(r)); }
 
 std::size_t ClassOverview::slot_of(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
 
@@ -299,10 +302,7 @@ void LastKinds::add(const RecordFields& r) {
     s.kind = static_cast<std::int16_t>(kind);
 }
 
-void LastKinds::add(const PlayerRecord& r) {
-    add(RecordFields{r.player_name, r.game_date, r.game_number, r.time_trial_game, r.game_score, r.hint_delay,
-                     r.way_to_play});
-}
+void LastKinds::add(const PlayerRecord& r) { add(fields_of(r)); }
 
 int LastKinds::last_kind_of(std::string_view name) const {
     if (slots_.empty()) return -1;

@@ -165,16 +165,17 @@ namespace quick {
     return true;
 }
 
+// The flags as the words that hold them, and the bytes of those that count.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t word_of(std::string_view text) {
+    std::uint64_t w = 0;
+    for (std::size_t i = text.size(); i-- > 0;) w = w << 8 | static_cast<unsigned char>(text[i]);
+    return w;
+}
+constexpr std::uint64_t yes = word_of("#TRUE#"), yes_bytes = 0xFFFFFFFFFFFFULL;
+constexpr std::uint64_t no = word_of("#FALSE#"), no_bytes = 0xFFFFFFFFFFFFFFULL;
+
 [[gnu::always_inline]] inline bool parse_flag(const char*& p, const char* end, bool& out) {
-    static_assert(std::endian::native == std::endian::little);
-    // The flags as the words that hold them, and the bytes of those that count.
-    constexpr auto word_of = [](std::string_view text) {
-        std::uint64_t w = 0;
-        for (std::size_t i = text.size(); i-- > 0;) w = w << 8 | static_cast<unsigned char>(text[i]);
-        return w;
-    };
-    constexpr std::uint64_t yes = word_of("#TRUE#"), yes_bytes = 0xFFFFFFFFFFFFULL;
-    constexpr std::uint64_t no = word_of("#FALSE#"), no_bytes = 0xFFFFFFFFFFFFFFULL;
     const std::uint64_t w = word_at(p);
     if ((w & yes_bytes) == yes && end - p >= 6) {
         out = true;
@@ -256,16 +257,10 @@ constexpr std::ptrdiff_t longest = 63;
 // Either flag, told apart by the field's length, without a jump: the
 // flags of a file's records come in no order the processor could guess.
 [[gnu::always_inline]] inline bool flag_field(const char* p, const char* end, bool& out) {
-    constexpr auto word_of = [](std::string_view text) {
-        std::uint64_t w = 0;
-        for (std::size_t i = text.size(); i-- > 0;) w = w << 8 | static_cast<unsigned char>(text[i]);
-        return w;
-    };
-    constexpr std::uint64_t yes = word_of("#TRUE#"), no = word_of("#FALSE#");
     const std::ptrdiff_t n = end - p;
     const bool six = n == 6;
-    const std::uint64_t bytes = six ? 0xFFFFFFFFFFFFULL : 0xFFFFFFFFFFFFFFULL;
-    const std::uint64_t wanted = six ? yes : no;
+    const std::uint64_t bytes = six ? quick::yes_bytes : quick::no_bytes;
+    const std::uint64_t wanted = six ? quick::yes : quick::no;
     out = six;
     return (six | (n == 7)) & ((quick::word_at(p) & bytes) == wanted);
 }

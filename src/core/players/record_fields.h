@@ -108,6 +108,11 @@ FileOutcome for_each_record_fields_in_parts(const std::filesystem::path& folder,
 PlayerNames read_player_names_in_parts(const std::filesystem::path& folder, int parts,
                                        const std::vector<std::uint64_t>& cuts = {});
 
+// A PlayerRecord seen as a record's fields; its texts are not copied.
+inline RecordFields fields_of(const PlayerRecord& r) {
+    return {r.player_name, r.game_date, r.game_number, r.time_trial_game, r.game_score, r.hint_delay, r.way_to_play};
+}
+
 // The record as a PlayerRecord, its texts copied.
 inline void copy_record(const RecordFields& from, PlayerRecord& to) {
     to.player_name.assign(from.player_name);
