@@ -1035,8 +1035,7 @@ PlayerNames read_player_names(const std::filesystem::path& folder) {
     // once, and joining the tables costs little beside the reading. Measured
     // with 5,000,000 records, two parts took 0.6 of the time of one pass on an
     // idle processor, and 0.8 on one kept busy by two other programs.
-    const int parts = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    return guarded<PlayerNames>(lead_names, [&] { return names(folder, parts, {}); });
+    return guarded<PlayerNames>(lead_names, [&] { return names(folder, reading_parts(), {}); });
 }
 
 PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
