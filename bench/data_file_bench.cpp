@@ -11,8 +11,8 @@
 #include "no_requests.h"
 #include "players/data_file.h"
 #include "players/record_fields.h"
-#include "players/sign_in.h"
-#include "players/summary.h"
+#include "players/sign_in_screen.h"
+#include "players/summary_screen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -86,7 +86,7 @@ int sign_in(const std::filesystem::path& folder, const char* name) {
     settings.player_names = {name};
     settings.player_name_count = 1;
     settings.player_names_read = true;
-    duo::SignIn screen(settings, platform, requests);
+    duo::SignInScreen screen(settings, platform, requests);
     duo::Event pick;
     pick.kind = duo::Event::Kind::double_click;
     pick.element = "player_name_list";
@@ -107,7 +107,7 @@ int summary(const std::filesystem::path& folder, char** kind) {
     settings.time_trial_game = std::strcmp(kind[2], "1") == 0;
     settings.way_to_play = std::atoi(kind[3]);
     settings.game_score = 1000;
-    const duo::Summary screen(settings, platform, requests, duo::read_scores(folder, duo::kind_of_game(settings)));
+    const duo::SummaryScreen screen(settings, platform, requests, duo::read_scores(folder, duo::kind_of_game(settings)));
     std::printf("%lld games, average %s\n", static_cast<long long>(screen.values.matching_games),
                 screen.screen.player_average_score.caption.c_str());
     return 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "quiet_log.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             again->click();
             return;
         }
-        duo::Board* board = app.board();
+        duo::BoardScreen* board = app.board();
         if (!board) return;
         if (board->screen.start_image.visible) return press(main, Qt::Key_Return, QStringLiteral("\r"));
         // A problem waits for its answer: the keys 1 to 5 in turn.

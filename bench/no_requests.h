@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/requests.h"
+#include "ui/requests.h"
 
 namespace duo::bench {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "accessibility.h"
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "quiet_log.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "players/data_file.h"
 #include "shell/app.h"
 
@@ -145,7 +145,7 @@ std::string file_bytes() {
 
 // A game that is over shows the game-over board with its start button.
 bool game_over_on(App& app) {
-    Board* b = app.board();
+    BoardScreen* b = app.board();
     return b && b->screen.advanced_game_over.visible;
 }
 
@@ -306,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++counted.events;
 
         // The checks.
-        if (Board* b = app.board()) {
+        if (BoardScreen* b = app.board()) {
             if (!app.settings.combat_game && app.settings.game_option == ten_problem_game)
                 require(b->state.problem_count <= 10, "a Ten Problem Game counts past ten");
             require(b->state.q_score <= 5 && b->state.p_score <= 5, "a Combat player past five points");

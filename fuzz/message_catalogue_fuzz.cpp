@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto catalogue = duo::MessageCatalogue::parse(std::string(reinterpret_cast<const char*>(data), size));

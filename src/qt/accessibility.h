@@ -8,7 +8,7 @@
 #include <QAccessible>
 #include <QRect>
 
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 class QWidget;
 

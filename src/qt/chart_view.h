@@ -7,7 +7,7 @@
 #include <string>
 
 #include "renderer.h"
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 class QScatterSeries;
 

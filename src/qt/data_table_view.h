@@ -6,7 +6,7 @@
 #include <string>
 
 #include "renderer.h"
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 namespace duo {
 

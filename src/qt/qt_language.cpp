@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

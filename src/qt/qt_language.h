@@ -4,7 +4,7 @@
 
 namespace duo {
 
-// Loads Qt's translation of the language in use (screens/translation.h)
+// Loads Qt's translation of the language in use (text/translation.h)
 // in place of the one before; English needs none. Call on the window's
 // thread, after the application object exists.
 void follow_language_in_qt();

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTime>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

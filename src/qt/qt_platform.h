@@ -7,7 +7,7 @@
 #include <random>
 
 #include "file_worker.h"
-#include "screens/platform.h"
+#include "ui/platform.h"
 
 class QWidget;
 

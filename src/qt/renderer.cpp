@@ -28,8 +28,8 @@
 #include "accessibility.h"
 #include "chart_view.h"
 #include "data_table_view.h"
-#include "screens/look.h"
-#include "screens/translation.h"
+#include "ui/look.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -19,8 +19,8 @@
 #include <variant>
 #include <vector>
 
-#include "screens/look.h"
-#include "screens/screen.h"
+#include "ui/look.h"
+#include "ui/screen.h"
 #include "zoom.h"
 
 namespace duo {

@@ -1,7 +1,7 @@
 #include "view_store.h"
 
 #include "engine/view_menu.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

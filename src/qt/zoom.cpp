@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/look.h"
+#include "ui/look.h"
 
 namespace duo {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "fake_platform.h"
 
@@ -16,7 +16,7 @@ struct BoardFixture : ::testing::Test {
     FakePlatform platform;
     std::unique_ptr<App> app;
 
-    Board& board() { return *app->board(); }
+    BoardScreen& board() { return *app->board(); }
     void start(Settings s) {
         app = std::make_unique<App>(platform, ScreenId::board);
         app->settings = s;
@@ -34,7 +34,7 @@ struct BoardFixture : ::testing::Test {
 
 TEST_F(BoardFixture, DefaultGameLoadsWaitingForStart) {
     start(Settings{});
-    const BoardScreen& s = board().screen;
+    const BoardElements& s = board().screen;
     const GameState& g = board().state;
     EXPECT_EQ(s.window.caption,
               "Algebra - Duomara              Practice Game               z = Maximum(x,y) or z = Minimum(x,y)");
@@ -111,7 +111,7 @@ TEST_F(BoardFixture, LayoutByWayToPlay) {
         s.combat_game = c.combat;
         s.game_option = c.combat ? combat_game_option : ten_problem_game;
         start(s);
-        const BoardScreen& b = board().screen;
+        const BoardElements& b = board().screen;
         SCOPED_TRACE("way " + std::to_string(c.way) + (c.combat ? " combat" : ""));
         for (int i = 24; i <= 28; ++i) EXPECT_EQ(b.puzzle_square[i].top, c.answer_top);
         EXPECT_EQ(b.Q_label.top, c.answer_top);
@@ -165,7 +165,7 @@ TEST_F(BoardFixture, StartButtonBlinksFiveTicksBlackThreeYellow) {
 
 TEST_F(BoardFixture, StartButtonPressedLookFollowsThePointer) {
     start(Settings{});
-    Board& b = board();
+    BoardScreen& b = board();
     b.start_image_mouse_down();
     EXPECT_TRUE(b.screen.start_dark.visible);
     b.start_image_mouse_move(50, 10);  // off the 42-pixel button

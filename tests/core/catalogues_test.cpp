@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 namespace {

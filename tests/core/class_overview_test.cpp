@@ -19,7 +19,7 @@
 #include "players/progress.h"
 #include "players/progress_texts.h"
 #include "players/ranks.h"
-#include "players/summary.h"
+#include "players/summary_screen.h"
 #include "shell/report.h"
 
 namespace duo {
@@ -130,7 +130,7 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     testing::RecordingRequests requests;
     GameKind kind = kind_of_game(settings);
     kind.player_name = settings.player_name;
-    Summary summary(settings, platform, requests, read_scores(platform.working_dir(), kind));
+    SummaryScreen summary(settings, platform, requests, read_scores(platform.working_dir(), kind));
     if (c.scores.size() > 1) {
         EXPECT_EQ(" " + cells[6], summary.screen.player_average_score.caption);
     } else {

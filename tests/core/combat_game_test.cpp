@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "each_element.h"
 #include "fake_platform.h"
 #include "shell/app.h"
@@ -57,8 +57,8 @@ struct CombatGame : ::testing::Test {
         click_start();
         run(1000);
     }
-    Board& board() { return *app->board(); }
-    const BoardScreen& screen() { return board().screen; }
+    BoardScreen& board() { return *app->board(); }
+    const BoardElements& screen() { return board().screen; }
     void event(Event::Kind kind, const std::string& element, int index = -1, char key = 0) {
         Event e;
         e.kind = kind;
@@ -116,7 +116,7 @@ struct CombatGame : ::testing::Test {
 
     // The combat elements of the board as one line.
     std::string view() {
-        const BoardScreen& b = screen();
+        const BoardElements& b = screen();
         auto player = [](const Label& label, const Label& score) {
             if (!label.visible) return std::string("hidden");
             const std::string back = label.back == black ? "black" : label.back == locked_grey ? "grey" : "?";
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Combat, CombatScenario, ::testing::ValuesIn(scenarios),
 TEST_F(CombatGame, KeysDoNothingOutsideCombat) {
     start(calculate_value, 101, false);
     // Even with the players' labels up and the board taking keys first.
-    BoardScreen& b = board().screen;
+    BoardElements& b = board().screen;
     b.q_player_label.visible = b.p_player_label.visible = true;
     b.window.key_preview = true;
     const std::string before = view();
@@ -349,7 +349,7 @@ TEST_F(CombatGame, BothOutRevealsTheAnswer) {
         if (c.timed_out) play("+7.5");
         else answer(false);
         EXPECT_EQ(platform.sounds, c.sounds);
-        const BoardScreen& b = screen();
+        const BoardElements& b = screen();
         EXPECT_EQ(b.correct_step_label[0].visible, c.timed_out);  // a banner first puts off the steps
         EXPECT_EQ(b.instruction_label.caption, "Please click on next problem button.");
         EXPECT_TRUE(b.start_label.visible);
@@ -384,7 +384,7 @@ TEST_F(CombatGame, TheGreyedWrongChoiceStaysForTheStealingPlayer) {
     start(choose_formula);
     const int right = right_choice(), wrong = (right + 1) % 5;
     play("Q wrong +3");
-    const BoardScreen& b = screen();
+    const BoardElements& b = screen();
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(b.function_choice_label[k].visible && b.function_choice_command[k].visible);
@@ -404,7 +404,7 @@ TEST_F(CombatGame, TheGreyedWrongChoiceStaysForTheStealingPlayer) {
 TEST_F(CombatGame, TheBannerOfTheFirstWrongAnswerGoesWhenTheOtherBuzzes) {
     start(choose_formula);
     play("Q wrong +0.5 P +2");
-    const BoardScreen& b = screen();
+    const BoardElements& b = screen();
     EXPECT_FALSE(b.incorrect_image.visible);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(b.function_choice_label[k].visible);
     EXPECT_FALSE(b.correct_step_label[0].visible);
@@ -418,7 +418,7 @@ TEST_F(CombatGame, SkipRevealsTheAnswerAndItsWorkedSolution) {
         const int right = way == choose_formula ? right_choice() : right_square();
         platform.sounds.clear();
         play("skip");
-        const BoardScreen& b = screen();
+        const BoardElements& b = screen();
         EXPECT_FALSE(board().state.problem_running);
         EXPECT_TRUE(b.correct_step_label[0].visible);
         EXPECT_EQ(b.instruction_label.caption, "Please click on next problem button.");
@@ -480,7 +480,7 @@ TEST_F(CombatGame, FirstToFiveWinsAndPlayAgainStartsAFreshGame) {
         click_start();
         play("+0.5");
     }
-    const BoardScreen& b = screen();
+    const BoardElements& b = screen();
     EXPECT_EQ(board().state.p_score, 5);
     EXPECT_EQ(board().state.q_score, 1);
     EXPECT_EQ(board().state.problem_count, 6);

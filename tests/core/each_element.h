@@ -1,7 +1,7 @@
 // Visits every element of a screen alike, whatever its kind, back to front.
 #pragma once
 
-#include "screens/screen.h"
+#include "ui/screen.h"
 
 namespace duo::testing {
 

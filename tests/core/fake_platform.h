@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "screens/platform.h"
+#include "ui/platform.h"
 
 namespace duo::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/requests.h"
+#include "ui/requests.h"
 
 namespace duo::testing {
 

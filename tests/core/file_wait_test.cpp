@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
-#include "players/sign_in.h"
-#include "players/summary.h"
+#include "engine/board_screen.h"
+#include "players/sign_in_screen.h"
+#include "players/summary_screen.h"
 #include "shell_fixture.h"
 #include "shell/title_screen.h"
 
@@ -55,7 +55,7 @@ struct FileWait : ShellFixture {
         for (int p = 1; p <= 10; ++p) {
             event(Event::Kind::click, "start_image");
             run_for(1.0);
-            const Board& board = *app->board();
+            const BoardScreen& board = *app->board();
             int wrong = 24;
             while (board.screen.puzzle_square[wrong].caption == std::to_string(board.state.correct_answer)) ++wrong;
             Event square;
@@ -172,7 +172,7 @@ TEST_F(FileWait, TheSummaryFollowsItsRecordAndRanksAGameThatWasNotSaved) {
 
         platform.finish_file_work();
         ASSERT_EQ(app->main_screen(), ScreenId::summary);
-        const Summary& summary = *app->summary();
+        const SummaryScreen& summary = *app->summary();
         EXPECT_EQ(summary.values.matching_games, c.games);
         EXPECT_EQ(summary.screen.player_score.caption, "-200");
         if (*c.average) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/catalogue.h"
 #include "engine/generator.h"
 #include "fake_platform.h"
@@ -103,9 +103,9 @@ bool divides_by_y(int f) { return f == 7 || f == 9 || f == 19 || f == 21 || f ==
 bool divides_by_x(int f) { return f == 8 || f == 10 || f == 20 || f == 22 || f == 24; }
 
 // Everything that must hold of the board after a click; empty when it does.
-std::string check_problem(const Board& board, int game, int way) {
+std::string check_problem(const BoardScreen& board, int game, int way) {
     std::ostringstream err;
-    const BoardScreen& b = board.screen;
+    const BoardElements& b = board.screen;
     const GameState& g = board.state;
     const int family = g.family();
     const int f = g.formula_number;
@@ -221,7 +221,7 @@ TEST(GeneratorInvariants, EveryProblemOfEveryGameHoldsTogether) {
             settings.sound_on = false;
             settings.first_intro_pending = false;
             settings.figure_intro_shown = true;
-            Board board(settings, platform, requests);
+            BoardScreen board(settings, platform, requests);
             for (int n = 1; n <= 300; ++n) {
                 board.start_image_click();
                 families.insert(board.state.family());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "fake_platform.h"
 #include "fake_requests.h"
@@ -71,7 +71,7 @@ struct GeneratorTest : ::testing::Test {
     FakePlatform platform;
     testing::RecordingRequests requests;
     Settings settings;
-    std::unique_ptr<Board> board;
+    std::unique_ptr<BoardScreen> board;
 
     Settings& with(int game_number, int way) {
         settings.game_number = static_cast<std::int16_t>(game_number);
@@ -80,7 +80,7 @@ struct GeneratorTest : ::testing::Test {
         settings.figure_intro_shown = true;
         return settings;
     }
-    void load() { board = std::make_unique<Board>(settings, platform, requests); }
+    void load() { board = std::make_unique<BoardScreen>(settings, platform, requests); }
     void click(const std::vector<double>& script) {
         platform.script.assign(script.begin(), script.end());
         board->start_image_click();
@@ -197,7 +197,7 @@ TEST_F(GeneratorTest, MaximumInCalculateValueOffersTheSmallerNumber) {
     // Column 3 holds x = -3, y = 5; Maximum; question column 3; the decoy row at place 3.
     click(column_draws(x_row, y_row) + std::vector<double>{pick(2, 0, 0), a8(4), pick(8, 1, 3), pick(5, 1, 5),
                                                            pick(5, 1, 3)});
-    const BoardScreen& b = board->screen;
+    const BoardElements& b = board->screen;
     const GameState& g = board->state;
     EXPECT_EQ(g.family_code, 101);
     EXPECT_EQ(g.formula_number, 1);
@@ -252,7 +252,7 @@ TEST_F(GeneratorTest, FigureFormulaShowsTheWholeTableWithTheColumnOnYellow) {
     load();
     // Question column 7: the other z values span -8..5, step 2.6.
     click(column_draws(x_row, y_row) + std::vector<double>{pick(9, -4, -4), pick(8, 1, 7), pick(5, 1, 4)});
-    const BoardScreen& b = board->screen;
+    const BoardElements& b = board->screen;
     EXPECT_EQ(captions(0, 7), (Strings{"-9", "-5", "-3", "0", "1", "3", "6", "8"}));
     EXPECT_EQ(captions(16, 23), (Strings{"-8", "-1", "1", "0", "0", "0", "?", "5"}));
     EXPECT_EQ(captions(24, 28), (Strings{"-1", "2", "4", "7", "10"}));
@@ -275,7 +275,7 @@ TEST_F(GeneratorTest, NextProblemStartsFromACleanBoard) {
     with(103, figure_formula);
     load();
     click(column_draws(x_row, y_row) + std::vector<double>{0.5, pick(8, 1, 2), 0.5});
-    BoardScreen& b = board->screen;
+    BoardElements& b = board->screen;
     // What answers, the clock and the explainer leave on the board.
     b.correct_step_label[5].visible = true;
     b.Big_red_X(3).visible = true;
@@ -308,7 +308,7 @@ TEST_F(GeneratorTest, LevelTwoChooseFormulaOffersAllFiveFormulasInOrder) {
     click(std::vector<double>{pick(3, 1, 3)} + column_draws(x_row, y_row) +
           std::vector<double>{0.5, pick(5, 1, 5), pick(5, 1, 2), pick(5, 1, 2), pick(5, 1, 4), pick(5, 1, 1),
                               pick(5, 1, 3)});
-    const BoardScreen& b = board->screen;
+    const BoardElements& b = board->screen;
     Strings labels;
     for (int k = 0; k < 5; ++k) {
         labels.push_back(b.function_choice_label[k].caption);
@@ -337,7 +337,7 @@ TEST_F(GeneratorTest, LevelTwentyOneChoicesAreTheScaledTexts) {
     click(std::vector<double>{pick(21, 1, 5)} + column_draws(x_row, y_row) +
           std::vector<double>{pick(2, 0, 0), a8(-3), pick(33, 1, 7), pick(33, 1, 33), pick(33, 1, 1), pick(33, 1, 1),
                               pick(33, 1, 20), pick(33, 1, 8)});
-    const BoardScreen& b = board->screen;
+    const BoardElements& b = board->screen;
     Strings labels;
     for (const Label& l : b.function_choice_label) labels.push_back(l.caption);
     EXPECT_EQ(labels, (Strings{"z = a(Maximum(x,y))", "z = a(x/y  drop remainder)", "z = a(y/x  drop remainder)",
@@ -395,7 +395,7 @@ TEST_F(GeneratorTest, FirstIntroductionsAskForTheMaximumOnce) {
         if (c.game_number > 200) script.push_back(pick(2, 1, 1));
         click(script + column_draws(x_row, y_row) +
               std::vector<double>{pick(2, 0, 1), 0.5, pick(8, 1, 2), 0.5, 0.5});
-        const BoardScreen& b = board->screen;
+        const BoardElements& b = board->screen;
         EXPECT_EQ(board->state.formula_number, c.formula);
         EXPECT_EQ(board->state.variant_pick, c.formula - 1);
         EXPECT_EQ(b.initial_instructions_textbox[0].visible, c.text0);
@@ -472,7 +472,7 @@ TEST_F(GeneratorTest, CombatLeavesTheAnswersToTheBuzzers) {
         settings.combat_game = true;
         settings.game_option = combat_game_option;
         load();
-        BoardScreen& b = board->screen;
+        BoardElements& b = board->screen;
         b.q_player_label.back = Rgb{224, 224, 224};
         board->state.q_buzzed = true;
         board->state.combat_tries = 2;
@@ -511,7 +511,7 @@ TEST(GeneratorPlayAgain, StartsTheFirstProblemOfANewCombatGame) {
     app.settings.game_option = combat_game_option;
     app.reload_board();
     app.tick(0);
-    Board* old = app.board();
+    BoardScreen* old = app.board();
     old->state.q_score = 5;
     old->state.problem_count = 9;
     old->screen.start_label.caption = "Play Again";
@@ -523,7 +523,7 @@ TEST(GeneratorPlayAgain, StartsTheFirstProblemOfANewCombatGame) {
     click.element = "start_image";
     app.dispatch(click);
     ASSERT_EQ(app.generation(), generation + 1);  // a freshly loaded board
-    const Board& b = *app.board();
+    const BoardScreen& b = *app.board();
     EXPECT_EQ(b.state.q_score, 0);
     EXPECT_EQ(b.state.problem_count, 1);
     EXPECT_TRUE(b.state.problem_running);

@@ -3,7 +3,7 @@
 // the close box close it; the screen beneath stays usable.
 #include <gtest/gtest.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/menu_bar.h"
 #include "shell/help_screen.h"
 #include "shell_fixture.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "fake_platform.h"
 
@@ -39,8 +39,8 @@ struct Game {
     }
     ~Game() { fs::remove_all(dir); }
 
-    Board& board() { return *app->board(); }
-    BoardScreen& screen() { return board().screen; }
+    BoardScreen& board() { return *app->board(); }
+    BoardElements& screen() { return board().screen; }
     void key(Key k) {
         Event e;
         e.kind = Event::Kind::key_down;

@@ -9,11 +9,11 @@
 #include <map>
 #include <set>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "fake_requests.h"
 #include "player_folder.h"
-#include "players/summary.h"
-#include "screens/look.h"
+#include "players/summary_screen.h"
+#include "ui/look.h"
 #include "screen_walk.h"
 #include "shell_fixture.h"
 
@@ -196,7 +196,7 @@ namespace {
 TEST_F(ContrastRun, ColourIsNeverTheOnlySign) {
     platform.fallback_random = 0.37;
     start(ScreenId::board);
-    const BoardScreen& b = board().screen;
+    const BoardElements& b = board().screen;
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(b.puzzle_square[i].bar, Edge::top) << i;
         EXPECT_EQ(b.puzzle_square[i + 8].bar, Edge::bottom) << i;

@@ -2,7 +2,7 @@
 // tick and disable items, and the commands that change a setting.
 #include <gtest/gtest.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "engine/menu_bar.h"
 #include "fake_platform.h"
@@ -117,7 +117,7 @@ TEST(MenuBar, CommandsSetTheSettingAndReload) {
     testing::FakePlatform platform;
     App app(platform, ScreenId::board);
     auto choose = [&](const char* name, int index = -1) {
-        Board* before = app.board();
+        BoardScreen* before = app.board();
         before->state.problem_count = 3;  // marks the board that was there
         Event e;
         e.kind = Event::Kind::menu;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "fake_platform.h"
 
@@ -42,8 +42,8 @@ struct OnePlayerGame : ::testing::Test {
         app->reload_board();
         app->tick(0);
     }
-    Board& board() { return *app->board(); }
-    const BoardScreen& screen() { return board().screen; }
+    BoardScreen& board() { return *app->board(); }
+    const BoardElements& screen() { return board().screen; }
     void event(Event::Kind kind, const char* element, int index = -1) {
         Event e;
         e.kind = kind;
@@ -205,7 +205,7 @@ TEST_F(OnePlayerGame, YellowFrameFollowsPressAndDrag) {
     start(Settings{});
     click_start();
     run(0.5);
-    Board& b = board();
+    BoardScreen& b = board();
     b.puzzle_square_mouse_down(26);
     EXPECT_TRUE(screen().puzzle_square_yellow.visible);
     EXPECT_EQ(screen().puzzle_square_yellow.left, screen().puzzle_square_background[26].left + 1);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/goodbye_screen.h"
 #include "shell/title_screen.h"
 #include "shell_fixture.h"
@@ -86,7 +86,7 @@ TEST_F(Quitting, DecliningOnTheTitleKeepsTheAnimationGoing) {
 TEST_F(Quitting, DecliningOnTheBoardKeepsTheGameAsItWas) {
     start(ScreenId::board);
     click(Slot::main, "start_image");
-    const Board* board = app->board();
+    const BoardScreen* board = app->board();
     const int count = board->state.problem_count;
     const int answer = board->state.correct_answer;
     platform.answers = {Choice::no};

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "players/sign_in.h"
-#include "players/summary.h"
+#include "players/sign_in_screen.h"
+#include "players/summary_screen.h"
 #include "shell/goodbye_screen.h"
 #include "shell/help_screen.h"
 #include "shell_fixture.h"

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "fake_requests.h"
 #include "player_folder.h"
-#include "players/summary.h"
+#include "players/summary_screen.h"
 #include "shell_fixture.h"
 
 namespace duo::testing {
@@ -24,7 +24,7 @@ struct ScreenWalk : ShellFixture {
         ASSERT_NE(s, nullptr);
         look_at(*s);
     }
-    Board& board() { return *app->board(); }
+    BoardScreen& board() { return *app->board(); }
     void tick_and_look(double seconds, Slot slot = Slot::main) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
             platform.advance(0.1);
@@ -172,7 +172,7 @@ struct ScreenWalk : ShellFixture {
             s.game_score = 1040;
             GameKind kind = kind_of_game(s);
             kind.player_name = s.player_name;
-            Summary summary(s, fp, requests, read_scores(folder.dir, kind), true);
+            SummaryScreen summary(s, fp, requests, read_scores(folder.dir, kind), true);
             ASSERT_TRUE(summary.screen.Promotion_screen_container.visible);
             for (int i = 0; i < 140; ++i) {
                 look_at(summary);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "fake_platform.h"
 #include "fake_requests.h"
 #include "player_folder.h"
-#include "players/sign_in.h"
+#include "players/sign_in_screen.h"
 #include "shell/app.h"
 
 namespace duo {
@@ -32,7 +32,7 @@ struct SignInRun : ::testing::Test {
         app = std::make_unique<App>(platform, ScreenId::sign_in);
         ASSERT_NE(app->sign_in(), nullptr);
     }
-    const SignInScreen& screen() { return app->sign_in()->screen; }
+    const SignInElements& screen() { return app->sign_in()->screen; }
     void send(Event::Kind kind, const char* element, const std::string& text = "", int selected = -1) {
         Event e;
         e.kind = kind;
@@ -447,7 +447,7 @@ TEST(SignInQuit, ExitClicksThenAsksAndTheScreenStaysBehind) {
     FakePlatform platform;
     testing::RecordingRequests requests;
     Settings settings;
-    SignIn sign_in(settings, platform, requests);
+    SignInScreen sign_in(settings, platform, requests);
     sign_in.exit_command_click();
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"Musica.wav"});
     EXPECT_EQ(requests.quit_questions, 1);

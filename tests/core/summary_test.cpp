@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/settings.h"
 #include "each_element.h"
 #include "fake_platform.h"
 #include "fake_requests.h"
 #include "player_folder.h"
-#include "players/summary.h"
+#include "players/summary_screen.h"
 #include "shell/app.h"
 
 namespace duo {
@@ -44,7 +44,7 @@ struct SummaryFixture {
     PlayerFolder folder;
     RecordingRequests requests;
     Settings settings;
-    std::unique_ptr<Summary> summary;
+    std::unique_ptr<SummaryScreen> summary;
 
     SummaryFixture() {
         platform.dir = folder.dir;
@@ -64,10 +64,10 @@ struct SummaryFixture {
     }
     // The summary with the scores as the data file holds them now.
     void load(bool game_on_file = true) {
-        summary = std::make_unique<Summary>(settings, platform, requests, read_scores(folder.dir, kind_of_game(settings)),
+        summary = std::make_unique<SummaryScreen>(settings, platform, requests, read_scores(folder.dir, kind_of_game(settings)),
                                             game_on_file);
     }
-    SummaryScreen& screen() { return summary->screen; }
+    SummaryElements& screen() { return summary->screen; }
     // The steps of both ladders as the player sees them: "01234567|89abcdef",
     // with '.' for a hidden step.
     std::string steps() {
@@ -115,7 +115,7 @@ TEST_P(SummaryLoad, ShowsTheGameAmongTheGamesOfItsKind) {
     const LoadCase& c = GetParam();
     SummaryFixture f;
     f.open(c.scores, c.game, c.time_trial, c.way);
-    const SummaryScreen& s = f.screen();
+    const SummaryElements& s = f.screen();
     EXPECT_EQ(f.summary->values.matching_games, static_cast<std::int64_t>(c.scores.size()));
     EXPECT_EQ(s.player_score.caption, c.player_score);
     EXPECT_EQ(s.player_score.left, c.player_score_left);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SummaryWindow, CaptionPlaceMenuAndSounds) {
     SummaryFixture f;
     f.open({1040}, 206, true, 1);
-    const SummaryScreen& s = f.screen();
+    const SummaryElements& s = f.screen();
     EXPECT_EQ(s.window.caption, "Algebra - Duomara" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') +
                                     "Any 1 of  6 functions");
     EXPECT_EQ(f.summary->values.summary_title, "Algebra Game" + std::string(26, ' ') + "Any 1 of  6 functions");
@@ -224,7 +224,7 @@ TEST(SummaryWindow, TheTimeTrialLadderIsWrittenOnBothLaddersAndTheirShadows) {
 }
 
 TEST(SummaryWindow, TheTenProblemLadderIsTheDesignedOne) {
-    const SummaryScreen designed;
+    const SummaryElements designed;
     EXPECT_EQ(designed.rank_name_label[1].caption, "  800   LEARNER");
     EXPECT_EQ(designed.rank_name_label[11].caption, "  1000   CALCULATOR");
     EXPECT_EQ(designed.rank_name_label[15].caption, "  1230   NUMERION");
@@ -337,7 +337,7 @@ TEST(Promotion, TheScreenAndItsSound) {
     SummaryFixture f;
     f.settings.sound_on = false;
     f.open(eleven(890, 890, 1040));  // the average climbs from 890 to 905
-    const SummaryScreen& s = f.screen();
+    const SummaryElements& s = f.screen();
     ASSERT_TRUE(s.Promotion_screen_container.visible);
     EXPECT_EQ(s.congratulations_label.caption, "Congratulations, Ann!!!!");
     EXPECT_EQ(s.promotion_label.caption, "You've been promoted...");
@@ -366,7 +366,7 @@ TEST_P(PromotionTime, TenSecondsWhileTheLaddersRunBeneath) {
     SummaryFixture f;
     f.platform.now = GetParam();
     f.open(eleven(890, 890, 1040));
-    const SummaryScreen& s = f.screen();
+    const SummaryElements& s = f.screen();
     const int focus_at_load = s.PLAY_AGAIN_COMMAND.focus;
     EXPECT_TRUE(f.summary->timers_wanted(100));
     EXPECT_EQ(f.summary->quiet_ticks(100), 99);
@@ -528,7 +528,7 @@ TEST(SummaryRun, FromTheSignInThroughAGameToTheSummaryAndBack) {
     for (int p = 1; p <= 10; ++p) {
         app.dispatch(start);
         run(1.0);
-        const Board& board = *app.board();
+        const BoardScreen& board = *app.board();
         int wrong = 24;
         while (board.screen.puzzle_square[wrong].caption == std::to_string(board.state.correct_answer)) ++wrong;
         Event square;
@@ -543,7 +543,7 @@ TEST(SummaryRun, FromTheSignInThroughAGameToTheSummaryAndBack) {
     ASSERT_EQ(app.board()->screen.start_label.caption, "show scores");
     app.dispatch(start);
     ASSERT_EQ(app.main_screen(), ScreenId::summary);
-    const SummaryScreen& s = app.summary()->screen;
+    const SummaryElements& s = app.summary()->screen;
     EXPECT_EQ(s.player_score.caption, "-200");
     EXPECT_EQ(s.player_highest_score.caption, "-160");
     EXPECT_EQ(s.player_average_score.caption, "-180");

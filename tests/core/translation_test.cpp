@@ -1,4 +1,4 @@
-#include "screens/translation.h"
+#include "text/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell_fixture.h"
-#include "engine/board.h"
+#include "engine/board_screen.h"
 
 namespace duo {
 namespace {

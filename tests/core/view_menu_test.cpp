@@ -2,7 +2,7 @@
 // and the same commands from the keyboard through the App.
 #include <gtest/gtest.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/menu_bar.h"
 #include "engine/view_menu.h"
 #include "shell_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/catalogue.h"
 #include "engine/worked_steps.h"
 #include "fake_platform.h"
@@ -49,7 +49,7 @@ TEST(WorkedStepsOfGeneratedProblems, NumberedLinesEndingInTheAnswerOfTheExplaine
             settings.figure_intro_shown = true;
             testing::RecordingRequests requests;
             for (int n = 0; n < 60; ++n) {
-                Board board(settings, platform, requests);
+                BoardScreen board(settings, platform, requests);
                 board.start_image_click();
                 show_worked_steps(settings, board.state, board.screen);
                 const auto& lines = board.screen.correct_step_label;

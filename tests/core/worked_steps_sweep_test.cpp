@@ -140,7 +140,7 @@ LineCheck check_line(const std::string& line) {
 
 // Explains one drawn problem the way `way` lays it out and returns what is
 // wrong with the explanation, or an empty text.
-std::string explain_and_check(const Drawn& d, int way, BoardScreen& board) {
+std::string explain_and_check(const Drawn& d, int way, BoardElements& board) {
     const int z = catalogue::evaluate(formula_of(d), d.x, d.y, d.a, d.b, d.c);
     Settings settings;
     settings.way_to_play = way;
@@ -193,7 +193,7 @@ TEST(WorkedStepsSweep, EveryGeneratedKindOfBoardAddsUpToTheAnswer) {
     const std::vector<int> a8 = {-4, -3, -2, -1, 1, 2, 3, 4}, a4 = {-2, -1, 1, 2};
     const std::vector<int> b5 = {-2, -1, 0, 1, 2}, c3 = {-1, 0, 1}, unused = {7};
     int failures = 0, explained = 0;
-    BoardScreen board;
+    BoardElements board;
     for (int family = 1; family <= 21; ++family) {
         // Parameter draws of the generator (level 21 where a is fixed below);
         // a parameter the function does not use keeps an old value.

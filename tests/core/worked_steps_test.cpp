@@ -42,7 +42,7 @@ std::string number(int v) { return std::to_string(v); }
 struct Table {
     Settings settings;
     GameState state;
-    BoardScreen board;
+    BoardElements board;
 
     Table(int way, const Problem& p) {
         settings.way_to_play = way;

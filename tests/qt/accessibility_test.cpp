@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <map>
 
-#include "engine/board.h"
-#include "players/summary.h"
+#include "engine/board_screen.h"
+#include "players/summary_screen.h"
 #include "shell/goodbye_screen.h"
 #include "shell/help_texts.h"
 #include "shell/app.h"
@@ -92,7 +92,7 @@ struct BoardForReader : ::testing::Test {
         ASSERT_NE(e->actionInterface(), nullptr) << name;
         e->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    const BoardScreen& screen() { return app.board()->screen; }
+    const BoardElements& screen() { return app.board()->screen; }
     QString caption(const Label& l) { return QString::fromStdString(l.caption); }
 };
 
@@ -146,7 +146,7 @@ TEST_F(BoardForReader, AProblemOfEachWayToPlay) {
         app.tick(100);
         window->sync();
         const Tree tree(window.get());
-        const BoardScreen& b = screen();
+        const BoardElements& b = screen();
         // Calculate Value shows the first column of the table only.
         const bool one_column = c.way == calculate_value;
         std::vector<std::pair<QString, QString>> rows = {
@@ -251,7 +251,7 @@ TEST_F(BoardForReader, TheTableIsReadByRowAndColumnWithItsRowHeaders) {
         EXPECT_EQ(t->rowCount(), 3);
         ASSERT_EQ(t->columnCount(), c.columns);
         // Row by row, as the board shows it: "?" is read as a word.
-        const BoardScreen& b = screen();
+        const BoardElements& b = screen();
         QString expected, read;
         for (int r = 0; r < 3; ++r) {
             expected += QString("xyz"[r]) + " =:";
@@ -292,7 +292,7 @@ TEST_F(BoardForReader, EachElementSaysItsOwnPlaceAndSize) {
     press("start_image");
     app.tick(100);
     window->sync();
-    const BoardScreen& b = screen();
+    const BoardElements& b = screen();
     const std::pair<const char*, const Element*> rows[] = {
         {"puzzle_square_24", &b.puzzle_square[24]},  // a centred number, with room to overflow
         {"puzzle_square_8", &b.puzzle_square[8]},
@@ -447,7 +447,7 @@ struct ScreensForReader : ::testing::Test {
     }
 };
 
-TEST_F(ScreensForReader, SignIn) {
+TEST_F(ScreensForReader, SignInScreen) {
     app.settings.player_names = {"Ann Lee"};
     app.settings.player_name_count = 1;
     app.show(ScreenId::sign_in);
@@ -468,7 +468,7 @@ TEST_F(ScreensForReader, SignIn) {
           });
 }
 
-TEST_F(ScreensForReader, Summary) {
+TEST_F(ScreensForReader, SummaryScreen) {
     // Two games: this one ranks high, the average stays low.
     for (int score : {100, 1234}) {
         app.settings.game_score = static_cast<std::int16_t>(score);
@@ -477,7 +477,7 @@ TEST_F(ScreensForReader, Summary) {
     app.show(ScreenId::summary);
     const Tree tree = show(Slot::main);
     ASSERT_FALSE(app.summary()->promotion_showing);
-    const SummaryScreen& s = app.summary()->screen;
+    const SummaryElements& s = app.summary()->screen;
     check(tree,
           {
               {"score_summary_header", "text 'SCORE SUMMARY'"},

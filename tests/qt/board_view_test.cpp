@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
@@ -171,7 +171,7 @@ TEST(ProblemView, EachWayToPlayShowsACompleteProblem) {
         // One board waits past its first hint; the others for the clock's first ticks.
         QTest::qWait(std::string(c.file) == "problem_level9_figure.png" ? 5300 : 300);
         SCOPED_TRACE(c.file);
-        const Board& board = *app.board();
+        const BoardScreen& board = *app.board();
         EXPECT_TRUE(board.state.problem_running);
         if (c.way == choose_formula) {
             for (int i = 0; i < 5; ++i)

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -75,7 +75,7 @@ TEST_F(CombatKeys, QAndPKeysBuzzInOnTheWindow) {
     EXPECT_FALSE(shown("p_player_border_shape"));
 
     // Q answers wrongly: P may steal.
-    const Board& board = *app.board();
+    const BoardScreen& board = *app.board();
     QWidget* wrong = nullptr;
     for (int j = 24; j <= 28 && !wrong; ++j) {
         QWidget* square = find(QStringLiteral("puzzle_square_%1").arg(j));

@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "access_keys.h"
 #include "file_work.h"
 #include "main_window.h"
-#include "players/summary.h"
+#include "players/summary_screen.h"
 #include "qt_platform.h"
 #include "shell/app.h"
 
@@ -44,7 +44,7 @@ void play_ten_right_answers(App& app, MainWindow& window) {
         // The problem clock's first tick opens the answer squares.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return app.board()->screen.puzzle_square[24].pointer == Pointer::hand; }, 10000));
-        const Board& board = *app.board();
+        const BoardScreen& board = *app.board();
         ASSERT_EQ(board.state.problem_count, problem);
         QWidget* right = nullptr;
         for (int j = 24; j <= 28; ++j) {

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "access_keys.h"
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "shell/app.h"
 #include "main_window.h"
 #include "qt_platform.h"
@@ -42,9 +42,9 @@ struct KeysInWindow : ::testing::Test {
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(window->windowHandle(), k, mods);
     }
-    const Board& board() { return *app.board(); }
+    const BoardScreen& board() { return *app.board(); }
     int right_choice() {
-        const BoardScreen& b = board().screen;
+        const BoardElements& b = board().screen;
         for (int n = 1; n <= 5; ++n)
             if ((b.puzzle_square[23 + n].visible &&
                  b.puzzle_square[23 + n].caption == std::to_string(board().state.correct_answer)) ||

@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
-#include "engine/board.h"
-#include "players/summary.h"
+#include "engine/board_screen.h"
+#include "players/summary_screen.h"
 #include "shell/app.h"
 #include "file_work.h"
 #include "main_window.h"

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "file_work.h"
 #include "main_window.h"
-#include "players/summary.h"
+#include "players/summary_screen.h"
 #include "qt_platform.h"
 #include "shell/app.h"
 
@@ -207,7 +207,7 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
         // A Ten Problem Game by keys: Enter, an answer, Enter again as soon
         // as the start button is back.
         for (int press = 0; press < 200; ++press) {
-            const BoardScreen& b = app->board()->screen;
+            const BoardElements& b = app->board()->screen;
             if (b.start_image.visible && b.start_label.caption == "show scores") break;
             key(b.start_image.visible ? Qt::Key_Return : Qt::Key(Qt::Key_1 + press % 5));
             QTest::qWait(20);

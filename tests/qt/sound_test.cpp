@@ -33,7 +33,7 @@
 
 #include <unistd.h>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "hung_sound_server.h"
 #include "main_window.h"
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "main_window.h"
 #include "qt_platform.h"
 #include "shell/app.h"

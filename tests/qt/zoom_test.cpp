@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "file_work.h"
 #include "main_window.h"
 #include "qt_platform.h"

@@ -3,7 +3,7 @@
 # folders below it. Lists every include that reaches up and fails if any does.
 set -euo pipefail
 core="$1/src/core"
-layers=(screens explainer engine players shell)
+layers=(text ui explainer engine players shell)
 status=0
 for i in "${!layers[@]}"; do
   for j in "${!layers[@]}"; do

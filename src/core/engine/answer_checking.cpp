@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -29,9 +29,9 @@ bool shows_number(const Label& square, int value) {
 
 }  // namespace
 
-bool Board::start_button_visible() const { return screen.start_label.visible; }
+bool BoardScreen::start_button_visible() const { return screen.start_label.visible; }
 
-void Board::show_start_button(const std::string& caption) {
+void BoardScreen::show_start_button(const std::string& caption) {
     screen.start_label.font.size = 12;
     screen.start_label.caption = caption;
     state.after_game = AfterGame::none;
@@ -40,13 +40,13 @@ void Board::show_start_button(const std::string& caption) {
     screen.start_background_panel.visible = true;
 }
 
-void Board::hide_answer_square(int j) {
+void BoardScreen::hide_answer_square(int j) {
     screen.puzzle_square[j].visible = false;
     screen.puzzle_square_background[j].visible = false;
     screen.Big_red_X(j - 23).visible = false;
 }
 
-void Board::puzzle_square_mouse_down(int i) {
+void BoardScreen::puzzle_square_mouse_down(int i) {
     Label& square = screen.puzzle_square[i];
     if (!is_active(square)) return;
     screen.puzzle_square_yellow.move(screen.puzzle_square_background[i].left + 1, square.top);
@@ -54,17 +54,17 @@ void Board::puzzle_square_mouse_down(int i) {
     screen.puzzle_square_yellow.to_front();
 }
 
-void Board::puzzle_square_mouse_move(int, int x, int y) {
+void BoardScreen::puzzle_square_mouse_move(int, int x, int y) {
     // The frame goes when the pointer leaves the square to the left or above;
     // the far limit lies beyond the board, so right and below keep it.
     constexpr int limit = 660;
     if (x < 0 || y < 0 || x > limit || y > limit) screen.puzzle_square_yellow.visible = false;
 }
 
-void Board::puzzle_square_mouse_up(int) {}
+void BoardScreen::puzzle_square_mouse_up(int) {}
 
-void Board::puzzle_square_click(int i) {
-    BoardScreen& b = screen;
+void BoardScreen::puzzle_square_click(int i) {
+    BoardElements& b = screen;
     Label& square = b.puzzle_square[i];
     // 1. Only an active square of a running problem takes an answer.
     if (!is_active(square) || !state.problem_running || start_button_visible()) {
@@ -109,7 +109,7 @@ void Board::puzzle_square_click(int i) {
     reveal_answer(i);
 }
 
-void Board::mark_wrong_answer() {
+void BoardScreen::mark_wrong_answer() {
     state.problem_score = -20;
     if (!settings.combat_game) {
         screen.time_bonus.caption = _("Time Bonus 0");
@@ -123,8 +123,8 @@ void Board::mark_wrong_answer() {
     screen.incorrect_image.visible = true;
 }
 
-void Board::reveal_answer(int clicked) {
-    BoardScreen& b = screen;
+void BoardScreen::reveal_answer(int clicked) {
+    BoardElements& b = screen;
     for (int j = 24; j <= 28; ++j) {
         if (shows_number(b.puzzle_square[j], state.correct_answer)) {
             b.puzzle_square_yellow_combat.move(b.puzzle_square[j].left, b.puzzle_square[j].top);
@@ -142,8 +142,8 @@ void Board::reveal_answer(int clicked) {
     }
 }
 
-void Board::function_choice_click(int c) {
-    BoardScreen& b = screen;
+void BoardScreen::function_choice_click(int c) {
+    BoardElements& b = screen;
     // A disabled choice takes no answer: in Combat only the player who buzzed in may answer.
     const CheckBox& box = b.function_choice_command[c];
     if (!state.problem_running || start_button_visible() || !box.enabled || !box.visible) return;
@@ -199,8 +199,8 @@ void Board::function_choice_click(int c) {
     show_start_button(_("Next Problem"));
 }
 
-void Board::correct_feedback_step() {
-    BoardScreen& b = screen;
+void BoardScreen::correct_feedback_step() {
+    BoardElements& b = screen;
     if (!b.correct_image.visible || b.chalk_board.visible) return;
     if (++state.feedback_ticks <= 10) return;
     b.correct_image.visible = false;
@@ -211,8 +211,8 @@ void Board::correct_feedback_step() {
     show_worked_steps(settings, state, screen);
 }
 
-void Board::wrong_feedback_step() {
-    BoardScreen& b = screen;
+void BoardScreen::wrong_feedback_step() {
+    BoardElements& b = screen;
     if (!b.incorrect_image.visible || b.chalk_board.visible) return;
     if (++state.feedback_ticks <= 20) return;
     b.incorrect_image.visible = false;

@@ -1,390 +1,297 @@
 #include "engine/board_screen.h"
 
+#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
-#include "screens/translation.h"
+#include "engine/verdicts.h"
+#include "engine/view_menu.h"
+#include "text/translation.h"
 
 namespace duo {
 
 namespace {
 
-constexpr Rgb purple{192, 0, 192};
+struct WayLayout {
+    int answer_top;
+    int formula_top;
+    Align formula_align;
+    int formula_left;
+    int correct_top, correct_top_combat;
+    int incorrect_top, incorrect_top_combat;
+};
 
-void name(Element& e, const char* n, int index = -1) {
-    e.name = n;
-    e.index = index;
-}
-
-Label text_label(const char* n, std::string caption, Rgb fore, double size, bool bold) {
-    Label l;
-    name(l, n);
-    l.caption = std::move(caption);
-    l.fore = fore;
-    l.transparent = true;
-    l.font.size = size;
-    l.font.bold = bold;
-    return l;
-}
-
-Picture picture(const char* n, const char* image, int width, int height, bool visible = true) {
-    Picture p;
-    name(p, n);
-    p.image = image;
-    p.width = width;
-    p.height = height;
-    p.visible = visible;
-    return p;
-}
-
-// The left edge of board column k (1..8).
-constexpr int column_left(int k) { return 125 + 64 * (k - 1); }
-constexpr std::array<int, 5> answer_left = {269, 334, 401, 467, 537};
-
-std::string indexed(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
-ReadingOrder reading_order() {
-    ReadingOrder order;
-    auto add = [&order](std::initializer_list<const char*> names) {
-        for (const char* n : names) order.names.emplace_back(n);
-    };
-    // 1. The question.
-    add({"instruction_label", "q_combat_instructions_label", "p_combat_instructions_label"});
-    for (int i = 0; i < 3; ++i) order.names.push_back(indexed("initial_instructions_textbox", i));
-    add({"formula_label"});
-    // 2. The table: x, y and z over the eight columns.
-    ElementTable table;
-    table.name = "xyz_table";
-    table.description = _("Values of x, y and z");
-    table.row_headers = {"X_label", "Y_label", "z_label"};
-    for (int row = 0; row < 3; ++row) {
-        table.rows.emplace_back();
-        for (int column = 0; column < 8; ++column)
-            table.rows.back().push_back(indexed("puzzle_square", 8 * row + column));
-    }
-    order.names.push_back(table.name);
-    order.tables.push_back(std::move(table));
-    // 3. The answer choices, each cross after the square it marks, and the
-    // verdict on them.
-    add({"Q_label", "equal_sign_label"});
-    for (int j = 24; j <= 28; ++j) {
-        order.names.push_back(indexed("puzzle_square", j));
-        order.names.push_back(indexed("Big_red_X", j - 23));
-    }
-    for (int k = 0; k < 5; ++k) {
-        order.names.push_back(indexed("function_choice_command", k));
-        order.names.push_back(indexed("function_choice_label", k));
-    }
-    add({"combat_answer_explanation", "verdict_label"});
-    // 4. The start button, and Combat's skip button.
-    add({"start_image", "skip_problem_command"});
-    // The end of the game on the chalk board.
-    add({"solutions_label", "advanced_well_done_label", "advanced_game_over_label"});
-    // 5. The worked solution, the players and the score line.
-    for (int i = 0; i < 6; ++i) order.names.push_back(indexed("correct_step_label", i));
-    add({"q_player_label", "q_player_score_label", "p_player_label", "p_player_score_label", "game_level_label",
-         "Problem_number_label", "average_score_label", "time_bonus", "score_label", "total_game_score_label"});
-    return order;
-}
+constexpr WayLayout way_layouts[3] = {
+    {186, 146, Align::left, 215, 225, 310, 225, 310},    // Calculate Value
+    {166, 275, Align::left, 215, 200, 200, 200, 298},    // Choose Formula
+    {166, 275, Align::center, 10, 195, 300, 195, 300},   // Figure Formula and Calculate
+};
 
 }  // namespace
 
-BoardScreen::BoardScreen() {
-    window.name = "functions_of_two_variables";
-    window.width = 632;
-    window.height = 404;
-    window.back = cyan;
-    menu = make_menu_bar(MenuStyle::board);
+BoardScreen::BoardScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
 
-    status_bar_image = picture("status_bar_image", "status_strip", 632, 21);
-    status_bar_image.move(0, 383);
-    start_background_panel = picture("start_background_panel", "start_panel", 110, 89);
+void BoardScreen::load() {
+    BoardElements& b = screen;
+    GameState& g = state;
+    const bool combat = settings.combat_game;
 
-    for (int i = 0; i < 29; ++i) {
-        Label& sq = puzzle_square[i];
-        name(sq, "puzzle_square", i);
-        sq.width = 35;
-        sq.height = 23;
-        sq.font.size = 14.25;
-        sq.font.bold = true;
-        sq.align = Align::center;
-        sq.visible = false;
-        sq.pointer = Pointer::no_drop;
-        if (i < 8) {
-            sq.move(column_left(i + 1), 32);
-            sq.back = green;
-            sq.fore = blue;
-            sq.bar = Edge::top;  // the x row, not by its colour alone
-        } else if (i < 16) {
-            sq.move(column_left(i - 7), 71);
-            sq.back = red;
-            sq.fore = black;
-            sq.bar = Edge::bottom;  // the y row
-        } else if (i < 24) {
-            sq.move(column_left(i - 15), 115);
-            sq.back = yellow;
-            sq.fore = red;
-        } else {
-            sq.move(answer_left[i - 24], 166);
-            sq.back = magenta;
-            sq.fore = yellow;
-            sq.role = Role::button;
-        }
+    // 1.
+    g.reloading_form = false;
+    // 2. Centred on the desktop, 200 twips above centre.
+    b.window.centre(platform.screen_width(), platform.screen_height(), 200);
+    // 3. Welcome text for a new player.
+    if (settings.first_intro_pending && !combat && settings.game_number == 101) {
+        b.initial_instructions_textbox[2].text = _(welcome_text);
+        b.initial_instructions_textbox[2].move(12, 110);
+        b.initial_instructions_textbox[2].visible = true;
     }
-    // Only the first frame exists as designed; the load step creates the rest.
-    puzzle_square_background[0] = picture("puzzle_square_background", "frame_black", 45, 29, false);
-    puzzle_square_background[0].index = 0;
-
-    for (int i = 0; i < 8; ++i) {
-        Shape& s = xy_back_shape[i];
-        name(s, "xy_back_shape", i);
-        s.fill = blue;
-        s.width = 53;
-        s.height = 123;
-        s.visible = false;
+    // 4., 8., 9., 17., 18. The menu bar follows the settings.
+    apply_menu_state(b.menu, settings);
+    // 5.
+    const CheckBox& first_choice = b.function_choice_command[0];
+    b.combat_answer_explanation.move(first_choice.left, first_choice.top + 20);
+    for (int i = 0; i < 6; ++i) b.correct_step_label[i].move(117, first_choice.top + 60 + 23 * i);
+    b.formula_label.fore = red;
+    // 6.
+    g.answer_time_limit = 7;
+    g.steal_time_limit = 150;
+    if (combat) b.time_bonus.visible = true;
+    // 7. Combat labels.
+    b.q_player_label.move(152, 202);
+    b.p_player_label.left = 411;
+    if (settings.way_to_play == calculate_value) b.q_player_label.top = 225;
+    if (settings.way_to_play == choose_formula) {
+        b.q_player_label.move(62, 202);
+        b.p_player_label.left = 520;
     }
-
-    X_label = text_label("X_label", "x =", blue, 14.25, true);
-    X_label.move(78, 32);
-    Y_label = text_label("Y_label", "y =", black, 14.25, true);
-    Y_label.move(78, 71);
-    z_label = text_label("z_label", "z =", red, 14.25, true);
-    z_label.move(78, 115);
-    for (Label* l : {&X_label, &Y_label, &z_label}) {
-        l->width = 40;
-        l->height = 23;
-        l->visible = false;
-    }
-
-    Q_label = text_label("Q_label", "?", black, 14.25, true);
-    Q_label.transparent = false;
-    Q_label.back = yellow;
-    Q_label.align = Align::center;
-    Q_label.move(175, 166);
-    Q_label.width = 35;
-    Q_label.height = 23;
-    Q_label.visible = false;
-    Q_background_image = picture("Q_background_image", "frame_black", 45, 29, false);
-    equal_sign_label = text_label("equal_sign_label", "=", black, 14.25, true);
-    equal_sign_label.align = Align::center;
-    equal_sign_label.move(222, 166);
-    equal_sign_label.width = 30;
-    equal_sign_label.height = 23;
-    equal_sign_label.visible = false;
-
-    formula_label = text_label("formula_label", "", red, 13.5, true);
-    formula_label.width = 595;
-    formula_label.height = 24;
-    formula_label.visible = false;
-
-    instruction_label = text_label("instruction_label", _("Click on the start button to begin."), black,
-                                   9.75, false);
-    instruction_label.move(139, 6);
-    instruction_label.width = 480;
-    instruction_label.height = 18;
-
-    for (int i = 0; i < 5; ++i) {
-        CheckBox& box = function_choice_command[i];
-        name(box, "function_choice_command", i);
-        box.move(216, 159 + 30 * i);
-        box.width = 20;
-        box.height = 20;
-        box.visible = false;
-        Label& l = function_choice_label[i];
-        l = text_label("function_choice_label", "", red, 13.5, true);
-        l.index = i;
-        l.move(238, 159 + 30 * i - 1);
-        l.width = 390;
-        l.height = 23;
-        l.visible = false;
-    }
-    for (int i = 0; i < 6; ++i) {
-        Label& l = correct_step_label[i];
-        l = text_label("correct_step_label", "", red, 9.75, true);
-        l.index = i;
-        l.auto_size = true;
-        l.height = 17;
-        l.visible = false;
-    }
-
-    name(start_dark, "start_dark");
-    start_dark.fill = purple;
-    start_dark.width = 34;
-    start_dark.height = 34;
-    start_dark.visible = false;
-    start_image = picture("start_image", "start_button", 42, 42);
-    start_image.move(34, 41);
-    start_image.pointer = Pointer::hand;
-    start_image.role = Role::button;
-    // TRANSLATORS: the caption of the round start button, about 42 px wide.
-    start_label = text_label("start_label", _("start"), yellow, 26.25, true);
-    start_label.role = Role::decoration;  // the button says it
-    start_label.font.italic = true;
-    start_label.align = Align::center;
-    start_label.move(0, 0);
-    start_label.width = 110;
-    start_label.height = 40;
-
-    struct StatusSlot {
-        Label* label;
-        const char* n;
-        int left, width;
-    };
-    for (const StatusSlot& s : {StatusSlot{&game_level_label, "game_level_label", 6, 62},
-                                StatusSlot{&Problem_number_label, "Problem_number_label", 70, 118},
-                                StatusSlot{&average_score_label, "average_score_label", 192, 128},
-                                StatusSlot{&time_bonus, "time_bonus", 324, 104},
-                                StatusSlot{&score_label, "score_label", 432, 82},
-                                StatusSlot{&total_game_score_label, "total_game_score_label", 516,
-                                           114}}) {
-        *s.label = text_label(s.n, "", black, 9.75, true);
-        s.label->move(s.left, 386);
-        s.label->width = s.width;
-        s.label->height = 16;
-    }
-    Problem_number_label.visible = false;
-    average_score_label.visible = false;
-    score_label.visible = false;
-    total_game_score_label.visible = false;
-    time_bonus.visible = false;
-
-    for (Shape* s : {&q_player_border_shape, &p_player_border_shape}) {
-        s->filled = false;
-        s->border = green;
-        s->border_width = 10;
-        // The frame is drawn around this rectangle: as wide as the player's
-        // label, 4 pixels above and below it.
-        s->width = 102;
-        s->height = 84;
-        s->visible = false;
-    }
-    name(q_player_border_shape, "q_player_border_shape");
-    name(p_player_border_shape, "p_player_border_shape");
-    auto player_label = [](const char* n, const char* caption, int height, double size) {
-        Label l = text_label(n, caption, yellow, size, true);
-        l.transparent = false;
-        l.back = black;
-        l.align = Align::center;
-        l.width = 102;
-        l.height = height;
-        l.visible = false;
-        return l;
-    };
-    q_player_label = player_label("q_player_label", _("Q Player"), 76, 13.5);
-    p_player_label = player_label("p_player_label", _("P Player"), 76, 13.5);
-    // The name stands at the top, above the score label that covers the lower half.
-    q_player_label.word_wrap = p_player_label.word_wrap = true;
+    b.p_player_label.top = b.q_player_label.top;
+    b.q_player_score_label.move(b.q_player_label.left, b.q_player_label.top + 36);
+    b.p_player_score_label.move(b.p_player_label.left, b.p_player_label.top + 36);
+    b.q_player_border_shape.move(b.q_player_label.left, b.q_player_label.top - 4);
+    b.p_player_border_shape.move(b.p_player_label.left, b.p_player_label.top - 4);
     // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
     const std::string no_points = fill(_("Score {1}"), {"0"});
-    q_player_score_label = player_label("q_player_score_label", no_points.c_str(), 24, 12);
-    p_player_score_label = player_label("p_player_score_label", no_points.c_str(), 24, 12);
-    q_combat_instructions_label = player_label(
-        "q_combat_instructions_label", _("Q Player - if you see the answer, press the \"Q\" key. "), 22, 12);
-    p_combat_instructions_label = player_label(
-        "p_combat_instructions_label", _("P Player - if you see the answer, press the \"P\" key. "), 22, 12);
-    for (Label* l : {&q_combat_instructions_label, &p_combat_instructions_label}) {
-        l->align = Align::left;
-        l->width = 420;
+    b.q_player_score_label.caption = no_points;
+    b.p_player_score_label.caption = no_points;
+    b.q_combat_instructions_label.move(152, 303);
+    b.p_combat_instructions_label.move(152, 303 + 24);
+    g.p_score = 0;
+    g.q_score = 0;
+    // 10.
+    b.skip_problem_command.move(293, 351);
+    b.skip_problem_command.pointer = Pointer::hand;
+    b.initial_instructions_textbox[0].move(41, 216);
+    b.initial_instructions_textbox[1].move(41, 200);
+    b.initial_instructions_textbox[0].text = _(function_one_intro_text);
+    b.initial_instructions_textbox[1].text = _(figure_formula_intro_text);
+    // 11. Column backings.
+    for (int i = 0; i < 8; ++i) {
+        b.xy_back_shape[i].move(b.puzzle_square[i].left - 6, 23);
+        b.xy_back_shape[i].visible = false;
     }
-    name(skip_problem_command, "skip_problem_command");
-    skip_problem_command.caption = _("Skip Problem");
-    skip_problem_command.width = 100;
-    skip_problem_command.height = 25;
-    skip_problem_command.visible = false;
-    combat_answer_explanation = text_label(
-        "combat_answer_explanation",
-        _("The correct answer is shown above.  Please click on the next problem button."), black, 12, false);
-    // Two lines under the revealed formula, within the board.
-    combat_answer_explanation.width = 400;
-    combat_answer_explanation.height = 40;
-    combat_answer_explanation.word_wrap = true;
-    combat_answer_explanation.visible = false;
-
-    name(puzzle_square_yellow, "puzzle_square_yellow");
-    name(puzzle_square_yellow_combat, "puzzle_square_yellow_combat");
-    for (Shape* s : {&puzzle_square_yellow, &puzzle_square_yellow_combat}) {
-        s->filled = false;
-        s->border = yellow;
-        s->width = 35;
-        s->height = 23;
-        s->visible = false;
+    // 12. Answer row, formula line and banners by way to play.
+    const WayLayout& lay = way_layouts[settings.way_to_play];
+    for (int i = 24; i <= 28; ++i) b.puzzle_square[i].top = lay.answer_top;
+    b.Q_label.top = lay.answer_top;
+    b.equal_sign_label.top = lay.answer_top;
+    b.formula_label.move(lay.formula_left, lay.formula_top);
+    b.formula_label.align = lay.formula_align;
+    b.correct_image.top = combat ? lay.correct_top_combat : lay.correct_top;
+    b.incorrect_image.top = combat ? lay.incorrect_top_combat : lay.incorrect_top;
+    b.verdict_label.top = b.incorrect_image.top;
+    for (int i = 0; i < 5; ++i) b.big_red_x[i].top = lay.answer_top - 4;
+    // 13. Status bar.
+    b.total_game_score_label.visible = false;
+    b.average_score_label.visible = false;
+    b.score_label.visible = false;
+    b.Problem_number_label.visible = false;
+    g.total_score = 0;
+    // 14.
+    settings.time_trial_limit = time_trial_limit(settings.game_number, settings.way_to_play);
+    // 15.
+    // TRANSLATORS: {1} is the player's first name; shown in big letters on the chalk board at
+    // the end of a game.
+    b.advanced_well_done_label.caption = fill(_("Well Done, {1}!!!"), {settings.player_first_name});
+    // 16.
+    g.time_used = 0;
+    g.problem_running = false;
+    g.game_over_ticks = 0;
+    // 19.
+    b.Timer1.interval = 100;
+    // 20.
+    settings.game_title = game_title(settings.game_number);
+    b.window.caption = window_caption(settings.game_number);
+    // 21.
+    if (combat) {
+        // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
+        // two-player game, about 110 px wide.
+        b.total_game_score_label.caption = fill(_("P's Score  {1}"), {"0"});
+        b.total_game_score_label.visible = true;
+        // TRANSLATORS: {1} is player Q's points; shown in the status line below the board of the
+        // two-player game, about 104 px wide.
+        b.time_bonus.caption = fill(_("Q's Score  {1}"), {"0"});
+    } else {
+        b.total_game_score_label.caption = "";
+        b.time_bonus.caption = "";
     }
-    puzzle_square_yellow.border_width = 3;
-    puzzle_square_yellow_combat.border_width = 8;
-    for (int i = 0; i < 5; ++i) {
-        Picture& x = big_red_x[i];
-        x = picture("Big_red_X", "red_x", 36, 30, false);
-        x.index = i + 1;
-        x.move(answer_left[i], 166 - 4);
-        x.description = _("red cross");
+    // TRANSLATORS: {1} is the level's number; shown in the status line below the board, about
+    // 62 px wide.
+    b.game_level_label.caption = fill(_("Level {1}"), {plain(level_number(settings.game_number))});
+    // 22.
+    b.advanced_game_over.visible = false;
+    b.start_dark.move(b.start_image.left + 4, b.start_image.top + 4);
+    g.problem_count = 0;
+    b.chalk_board.move(6, 187);
+    b.solutions_label.move(200, 3);
+    // 23. The frames behind the squares.
+    for (int i = 1; i <= 28; ++i) {
+        Picture& frame = b.puzzle_square_background[i];
+        frame = b.puzzle_square_background[0];
+        frame.index = i;
     }
-    correct_image = picture("correct_image", "correct", 278, 72, false);
-    correct_image.left = 196;
-    correct_image.description = _("Correct!");
-    incorrect_image = picture("incorrect_image", "incorrect", 250, 36, false);
-    incorrect_image.left = 196;
-    incorrect_image.description = _("Incorrect");
-    // The verdict label says in words what the banners show.
-    correct_image.role = Role::decoration;
-    incorrect_image.role = Role::decoration;
+    b.start_image.pointer = Pointer::hand;
+    for (int i = 0; i <= 28; ++i)
+        b.puzzle_square_background[i].move(b.puzzle_square[i].left - 2, b.puzzle_square[i].top - 5);
+    b.Q_background_image.move(b.Q_label.left - 2, b.Q_label.top - 5);
+}
 
-    for (int i = 0; i < 3; ++i) {
-        TextBox& t = initial_instructions_textbox[i];
-        name(t, "initial_instructions_textbox", i);
-        t.font.size = 12;
-        t.visible = false;
-        t.width = 560;
-        t.height = 150;
+void BoardScreen::start_image_mouse_down() {
+    screen.start_dark.visible = true;
+    screen.start_image.to_front();
+}
+
+void BoardScreen::start_image_mouse_move(int x, int y) {
+    // The pressed look lasts while the pointer stays on the button.
+    const bool inside = x >= 0 && y >= 0 && x < screen.start_image.width && y < screen.start_image.height;
+    screen.start_dark.visible = inside;
+}
+
+void BoardScreen::start_image_mouse_up() { screen.start_dark.visible = false; }
+
+void BoardScreen::menu_click(std::string_view name, int index) {
+    // A disabled item cannot be chosen.
+    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
+    if (open_help_command(settings, requests, name, index)) return;
+    if (open_window_command(requests, name)) return;
+    if (view_menu_command(settings, screen.menu, name, index)) return;
+    if (const auto language = language_menu_command(settings.languages, name, index)) {
+        requests.change_language(*language);
+        return;
     }
-    initial_instructions_textbox[0].height = 112;
-    initial_instructions_textbox[1].height = 132;
-    initial_instructions_textbox[2].width = 608;
-    initial_instructions_textbox[2].height = 200;
-    initial_instructions_textbox[2].scroll_bar = true;
-
-    chalk_board = picture("chalk_board", "chalk_board", 619, 205, false);
-    solutions_label = text_label("solutions_label", _("SOLUTIONS"), white, 26.25, false);
-    solutions_label.parent = "chalk_board";
-    solutions_label.font.face = "Comic Sans MS";
-    solutions_label.width = 220;
-    solutions_label.height = 44;
-    name(advanced_game_over, "advanced_game_over");
-    advanced_game_over.parent = "chalk_board";
-    advanced_game_over.fill = black;
-    advanced_game_over.move(20, 50);
-    advanced_game_over.width = 579;
-    advanced_game_over.height = 145;
-    advanced_game_over.visible = false;
-    advanced_well_done_label = text_label("advanced_well_done_label", "", yellow, 36, false);
-    advanced_game_over_label = text_label("advanced_game_over_label", _("Game Over "), yellow, 36, false);
-    for (Label* l : {&advanced_well_done_label, &advanced_game_over_label}) {
-        l->parent = "advanced_game_over";
-        l->font.face = "Comic Sans MS";
-        l->font.italic = true;
-        l->align = Align::center;
-        l->width = 579;
-        l->height = 60;
+    if (name == "exit_menu") {
+        if (requests.ask_quit(false)) state.reloading_form = true;
+        return;
     }
-    advanced_well_done_label.move(0, 4);
-    advanced_game_over_label.move(0, 76);
-    happy_face = picture("happy_face", "happy_face", 32, 32);
-    happy_face.parent = "advanced_game_over";
-    happy_face.move(410, 92);
+    const MenuEffect effect = apply_menu_command(settings, screen.menu, name, index);
+    if (effect == MenuEffect::reload) {
+        state.reloading_form = true;
+        requests.reload_board();
+    }
+}
 
-    hand_icon_image = picture("hand_icon_image", "hand_pointer", 32, 32, false);
+void BoardScreen::start_button_blink() {
+    if (!screen.start_label.visible) return;
+    state.blink_ticks = (state.blink_ticks + 1) % 8;
+    if (state.blink_ticks == 0) screen.start_label.fore = black;
+    if (state.blink_ticks == 5) screen.start_label.fore = yellow;
+}
 
-    // Read, not drawn: it lies where the banners show, which the load step
-    // places for the way to play.
-    verdict_label = text_label("verdict_label", "", black, 9.75, false);
-    verdict_label.role = Role::status;
-    verdict_label.left = correct_image.left;
-    verdict_label.width = correct_image.width;
-    verdict_label.height = incorrect_image.height;
-    verdict_label.visible = false;  // until there is a verdict
-    reading = reading_order();
+void BoardScreen::timer2_tick() {
+    correct_feedback_step();
+    wrong_feedback_step();
+    if (combat_steal_clock()) return;
+    combat_answer_clocks();
+    start_button_blink();
+    game_over_countdown();
+}
 
-    Timer1.interval = 100;
-    Timer1.enabled = true;
-    Timer2.interval = 100;
-    Timer2.enabled = true;
+void BoardScreen::close() {
+    // The close box asks first, unless the board is on its way out already.
+    if (!state.reloading_form) requests.ask_quit(false);
+}
+
+void BoardScreen::for_each_element(ElementVisitor& v) {
+    // The start button is read out by its caption, a formula check box by
+    // the formula beside it.
+    screen.start_image.description = screen.start_label.caption;
+    // A formula that its check box says is not read again beside it; one
+    // whose box has gone (the right formula, shown after the answer) is.
+    for (int k = 0; k < 5; ++k) {
+        screen.function_choice_command[k].description = screen.function_choice_label[k].caption;
+        screen.function_choice_label[k].role =
+            screen.function_choice_command[k].visible ? Role::decoration : Role::automatic;
+    }
+    // The square the problem asks for is read as a word, not as "?".
+    for (int i = 0; i < 24; ++i) {
+        Label& square = screen.puzzle_square[i];
+        square.description = square.caption == "?" ? _(unknown_word) : "";
+    }
+    screen.each(VisitEach<ElementVisitor>{v});
+}
+
+std::vector<std::string> BoardScreen::tab_order() const {
+    std::vector<std::string> order = {screen.start_image.object_name()};
+    for (int j = 24; j <= 28; ++j) order.push_back(screen.puzzle_square[j].object_name());
+    for (const CheckBox& box : screen.function_choice_command) order.push_back(box.object_name());
+    return order;
+}
+
+bool BoardScreen::timers_wanted(int interval_ms) const {
+    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
+           (screen.Timer2.enabled && screen.Timer2.interval == interval_ms);
+}
+
+int BoardScreen::quiet_ticks(int interval_ms) const {
+    if (interval_ms != 100) return 0;
+    // Any problem, banner, game-over board or Combat clock needs every tick.
+    if (state.problem_running || screen.correct_image.visible || screen.incorrect_image.visible ||
+        game_over_countdown_running() || !combat_clocks_idle())
+        return 0;
+    // Only the start button's blink is left: it changes colour when its
+    // counter comes to 0 or 5.
+    if (!screen.start_label.visible) return 49;
+    for (int k = 1; k <= 8; ++k) {
+        const int next = (state.blink_ticks + k) % 8;
+        if (next == 0 || next == 5) return k - 1;
+    }
+    return 0;
+}
+
+void BoardScreen::tick(int interval_ms) {
+    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+    if (screen.Timer2.enabled && screen.Timer2.interval == interval_ms) timer2_tick();
+}
+
+void BoardScreen::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::menu) return menu_click(e.element, e.index);
+    if (e.kind == K::close) return close();
+    if (e.kind == K::key_down) return key_down(e.code);
+    if (e.element == "start_image") {
+        switch (e.kind) {
+            case K::mouse_down: return start_image_mouse_down();
+            case K::mouse_move: return start_image_mouse_move(e.x, e.y);
+            case K::mouse_up: return start_image_mouse_up();
+            case K::click: return start_image_click();
+            default: return;
+        }
+    }
+    if (e.element == "puzzle_square" && e.index >= 0 && e.index <= 28) {
+        switch (e.kind) {
+            case K::mouse_down: return puzzle_square_mouse_down(e.index);
+            case K::mouse_move: return puzzle_square_mouse_move(e.index, e.x, e.y);
+            case K::mouse_up: return puzzle_square_mouse_up(e.index);
+            case K::click: return puzzle_square_click(e.index);
+            default: return;
+        }
+    }
+    if (e.element == "function_choice_command" && e.index >= 0 && e.index <= 4 && e.kind == K::click)
+        return function_choice_click(e.index);
+    if (e.kind == K::key_press) return key_press(e.key);
+    if (e.kind != K::click) return;
+    if (e.element == "skip_problem_command") return skip_problem_click();
+    for (const char* n : {"q_player_label", "p_player_label", "q_player_score_label", "p_player_score_label",
+                          "q_combat_instructions_label", "p_combat_instructions_label"})
+        if (e.element == n) return combat_label_click();
 }
 
 }  // namespace duo

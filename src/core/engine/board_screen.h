@@ -1,119 +1,90 @@
-// The elements of the game board, `functions_of_two_variables`. A freshly
-// constructed BoardScreen is the board as designed; the load step of Board
-// then lays it out for the current game.
+// The game board: its load step and the entry points of its events.
 #pragma once
 
-#include <array>
-
-#include "screens/elements.h"
-#include "screens/screen.h"
+#include "engine/board_elements.h"
+#include "engine/game_state.h"
+#include "engine/settings.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 
 namespace duo {
 
-struct BoardScreen {
-    BoardScreen();
+class BoardScreen final : public Screen {
+public:
+    BoardScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
 
-    Window window;
-    MenuBar menu;
+    Settings& settings;
+    Platform& platform;
+    Requests& requests;
+    GameState state;
+    BoardElements screen;
 
-    // Panels and pictures at the back.
-    Picture status_bar_image;
-    Picture start_background_panel;
-    std::array<Shape, 8> xy_back_shape;
-    std::array<Picture, 29> puzzle_square_background;
-    Picture Q_background_image;
-    Label X_label, Y_label, z_label;
+    // Events.
+    void start_image_click();
+    void start_image_mouse_down();
+    void start_image_mouse_move(int x, int y);
+    void start_image_mouse_up();
+    void puzzle_square_click(int index);
+    void puzzle_square_mouse_down(int index);
+    void puzzle_square_mouse_move(int index, int x, int y);
+    void puzzle_square_mouse_up(int index);
+    void function_choice_click(int index);
+    void key_press(char key);
+    void combat_label_click();  // a player's label, score label or prompt
+    void skip_problem_click();
+    void menu_click(std::string_view name, int index);
+    // Playing from the keyboard: each key does what the click it stands for does.
+    void key_down(Key key);
+    void timer1_tick();
+    void timer2_tick();
+    void close();
 
-    // The number squares: x row 0..7, y row 8..15, z row 16..23, answers 24..28.
-    std::array<Label, 29> puzzle_square;
-    Label Q_label, equal_sign_label;
-    Label formula_label;
-    Label instruction_label;
-    std::array<CheckBox, 5> function_choice_command;
-    std::array<Label, 5> function_choice_label;
-    std::array<Label, 6> correct_step_label;
+    // Screen
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    const MenuBar* menu_bar() const override { return &screen.menu; }
+    // The start button, the answer squares left to right, the formula boxes top to bottom.
+    std::vector<std::string> tab_order() const override;
+    void tick(int interval_ms) override;
+    bool timers_wanted(int interval_ms) const override;
+    int quiet_ticks(int interval_ms) const override;
+    void handle(const Event& event) override;
+    const ReadingOrder* reading_order() const override { return &screen.reading; }
 
-    // Start button.
-    Shape start_dark;
-    Picture start_image;
-    Label start_label;
+    bool start_button_visible() const;
+    void show_start_button(const std::string& caption);
+    // Frames the answer square that shows the right answer and hides the
+    // other answer squares but `clicked`; offers the next problem.
+    void reveal_answer(int clicked);
+    // The points the running problem is worth as it stands.
+    int problem_points() const;
 
-    // Status bar.
-    Label game_level_label, Problem_number_label, average_score_label, time_bonus, score_label,
-        total_game_score_label;
-
-    // Combat.
-    Shape q_player_border_shape, p_player_border_shape;
-    Label q_player_label, p_player_label, q_player_score_label, p_player_score_label;
-    Label q_combat_instructions_label, p_combat_instructions_label;
-    Button skip_problem_command;
-    Label combat_answer_explanation;
-
-    // Answer feedback.
-    Shape puzzle_square_yellow, puzzle_square_yellow_combat;
-    std::array<Picture, 5> big_red_x;  // Big_red_X 1..5 over answer squares 24..28
-    Picture correct_image, incorrect_image;
-
-    // Introductory texts.
-    std::array<TextBox, 3> initial_instructions_textbox;
-
-    // Game-over board: the chalk board and the panel on it.
-    Picture chalk_board;
-    Label solutions_label;
-    Shape advanced_game_over;
-    Label advanced_well_done_label, advanced_game_over_label;
-    Picture happy_face;
-
-    Picture hand_icon_image;
-
-    Timer Timer1, Timer2;
-
-    // What the last answer, time-out or end of game came to, in words for a
-    // screen reader (see verdicts.h); empty from the start of each problem.
-    Label verdict_label;
-    // The board as a screen reader reads it: the question, the x/y/z table,
-    // the answer choices, the verdict, the start button, the worked solution
-    // and the score line.
-    ReadingOrder reading;
-
-    Picture& Big_red_X(int i) { return big_red_x.at(i - 1); }  // i = 1..5
-    const Picture& Big_red_X(int i) const { return big_red_x.at(i - 1); }
-
-    template <class F>
-    void each(F&& f) {
-        f(status_bar_image);
-        f(start_background_panel);
-        for (auto& e : xy_back_shape) f(e);
-        for (auto& e : puzzle_square_background) f(e);
-        f(Q_background_image);
-        f(X_label); f(Y_label); f(z_label);
-        for (auto& e : puzzle_square) f(e);
-        f(Q_label); f(equal_sign_label);
-        f(formula_label);
-        f(instruction_label);
-        for (auto& e : function_choice_command) f(e);
-        for (auto& e : function_choice_label) f(e);
-        f(start_dark); f(start_image); f(start_label);
-        f(game_level_label); f(Problem_number_label); f(average_score_label);
-        f(time_bonus); f(score_label); f(total_game_score_label);
-        f(q_player_border_shape); f(p_player_border_shape);
-        f(q_player_label); f(p_player_label); f(q_player_score_label); f(p_player_score_label);
-        f(q_combat_instructions_label); f(p_combat_instructions_label);
-        f(skip_problem_command);
-        f(combat_answer_explanation);
-        // The worked solution reads over a player's labels that stay after a skip.
-        for (auto& e : correct_step_label) f(e);
-        f(puzzle_square_yellow); f(puzzle_square_yellow_combat);
-        for (auto& e : big_red_x) f(e);
-        f(correct_image); f(incorrect_image);
-        for (auto& e : initial_instructions_textbox) f(e);
-        f(chalk_board);
-        f(solutions_label);
-        f(advanced_game_over);
-        f(advanced_well_done_label); f(advanced_game_over_label); f(happy_face);
-        f(hand_icon_image);
-        f(verdict_label);
-    }
+private:
+    void load();
+    void start_button_blink();
+    // Answers.
+    void hide_answer_square(int j);
+    void mark_wrong_answer();
+    void correct_feedback_step();
+    void wrong_feedback_step();
+    void combat_answer_right();
+    void combat_answer_wrong(int clicked);  // clicked: the square, or -1 for a formula choice
+    // The problem clock.
+    void end_problem(double t);
+    void game_over();
+    void update_hints(double t);
+    void update_time_bonus(double t);
+    void game_over_countdown();
+    bool game_over_countdown_running() const;
+    bool combat_steal_clock();
+    bool combat_clocks_idle() const;
+    void combat_answer_clocks();
 };
+
+// The introductory texts of the board.
+extern const char* const function_one_intro_text;
+extern const char* const figure_formula_intro_text;
+extern const char* const welcome_text;
 
 }  // namespace duo

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo::catalogue {
 

@@ -8,14 +8,14 @@
 #include "engine/worked_steps.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
 namespace combat {
 
-Player player(Board& board, Side side) {
-    BoardScreen& b = board.screen;
+Player player(BoardScreen& board, Side side) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     if (side == Side::q)
         return {"Q", g.q_buzzed, g.q_score, b.q_player_label, b.q_player_score_label, b.q_combat_instructions_label,
@@ -33,12 +33,12 @@ void set_labels_back(Player& player, Rgb back) {
     player.score_label.back = back;
 }
 
-void set_answers_open(BoardScreen& b, bool open) {
+void set_answers_open(BoardElements& b, bool open) {
     for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = open ? Pointer::hand : Pointer::no_drop;
     for (CheckBox& box : b.function_choice_command) box.enabled = open;
 }
 
-bool stop_waiting_for(BoardScreen& b, Player& player) {
+bool stop_waiting_for(BoardElements& b, Player& player) {
     if (!player.prompt.visible) return false;
     player.prompt.visible = false;
     player.border.visible = false;
@@ -46,8 +46,8 @@ bool stop_waiting_for(BoardScreen& b, Player& player) {
     return true;
 }
 
-void offer_next_problem(Board& board) {
-    BoardScreen& b = board.screen;
+void offer_next_problem(BoardScreen& board) {
+    BoardElements& b = board.screen;
     b.instruction_label.transparent = true;
     b.instruction_label.caption = _("Please click on next problem button.");
     board.show_start_button(_("Next Problem"));
@@ -55,8 +55,8 @@ void offer_next_problem(Board& board) {
     b.Y_label.visible = false;
 }
 
-void reveal_right_answer(Board& board, int clicked, bool explain) {
-    BoardScreen& b = board.screen;
+void reveal_right_answer(BoardScreen& board, int clicked, bool explain) {
+    BoardElements& b = board.screen;
     if (board.settings.way_to_play != choose_formula) {
         board.reveal_answer(clicked);
         return;
@@ -85,7 +85,7 @@ void write_points(Player& player, int change) {
     player.status.caption = fill(_(player.status_text), {plain(player.points)});
 }
 
-void hide_player_labels(BoardScreen& b) {
+void hide_player_labels(BoardElements& b) {
     for (Label* l : {&b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label})
         l->visible = false;
 }
@@ -102,8 +102,8 @@ std::string time_left(const GameState& g) {
     return fill(_("Time Left {1}"), {plain(g.answer_time_limit - g.answer_elapsed)});
 }
 
-void buzz_in(Board& board, Side side) {
-    BoardScreen& b = board.screen;
+void buzz_in(BoardScreen& board, Side side) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     Player me = player(board, side);
     Player them = player(board, other(side));
@@ -138,8 +138,8 @@ void buzz_in(Board& board, Side side) {
 
 // The answering player loses a point, after a wrong answer (`clicked`: the
 // square, or -1 for a formula choice) or a time-out.
-void lose_point(Board& board, Side side, int clicked, bool timed_out) {
-    BoardScreen& b = board.screen;
+void lose_point(BoardScreen& board, Side side, int clicked, bool timed_out) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     Player x = player(board, side);
     Player y = player(board, other(side));
@@ -180,7 +180,7 @@ void lose_point(Board& board, Side side, int clicked, bool timed_out) {
     if (timed_out) show_worked_steps(board.settings, g, b);
 }
 
-void answer_clock(Board& board, Side side) {
+void answer_clock(BoardScreen& board, Side side) {
     GameState& g = board.state;
     Player me = player(board, side);
     if (!me.buzzed) return;
@@ -207,18 +207,18 @@ std::optional<Side> answering(const GameState& g) {
 
 using namespace combat;
 
-void Board::key_press(char key) {
+void BoardScreen::key_press(char key) {
     if (!settings.combat_game || !screen.q_player_label.visible || !buzzers_open(screen)) return;
     if (key == 'q' || key == 'Q') buzz_in(*this, Side::q);
     if (key == 'p' || key == 'P') buzz_in(*this, Side::p);
 }
 
-void Board::combat_label_click() {
+void BoardScreen::combat_label_click() {
     // The players answer with their keys; a click only beeps.
     sound_beep(settings, platform);
 }
 
-void Board::combat_answer_right() {
+void BoardScreen::combat_answer_right() {
     const std::optional<Side> side = answering(state);
     if (!side) return;
     Player me = player(*this, *side);
@@ -227,18 +227,18 @@ void Board::combat_answer_right() {
     me.buzzed = false;
 }
 
-void Board::combat_answer_wrong(int clicked) {
+void BoardScreen::combat_answer_wrong(int clicked) {
     if (const std::optional<Side> side = answering(state)) lose_point(*this, *side, clicked, false);
 }
 
-void Board::combat_answer_clocks() {
+void BoardScreen::combat_answer_clocks() {
     if (settings.combat_game && !answering(state)) screen.average_score_label.visible = false;
     answer_clock(*this, Side::q);
     answer_clock(*this, Side::p);
 }
 
-bool Board::combat_steal_clock() {
-    BoardScreen& b = screen;
+bool BoardScreen::combat_steal_clock() {
+    BoardElements& b = screen;
     GameState& g = state;
     if (!g.second_chance_open) return false;
     g.steal_elapsed = round_half_even(platform.monotonic_seconds() - g.steal_start_time);
@@ -262,7 +262,7 @@ bool Board::combat_steal_clock() {
     return true;
 }
 
-bool Board::combat_clocks_idle() const {
+bool BoardScreen::combat_clocks_idle() const {
     // Until the label of a clock that has stopped is hidden, the clock still
     // has a tick to do.
     return !state.second_chance_open && !state.q_buzzed && !state.p_buzzed &&

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -13,12 +13,12 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/catalogue.h"
 #include "engine/formula_texts.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -219,12 +219,12 @@ bool second_formula(const GameState& g, Flag flag) {
 
 int number_in(const Label& square) { return static_cast<int>(std::strtol(square.caption.c_str(), nullptr, 10)); }
 
-void show_square(BoardScreen& b, int k) {
+void show_square(BoardElements& b, int k) {
     b.puzzle_square[k].visible = true;
     b.puzzle_square_background[k].visible = true;
 }
 
-void show_column_backings(BoardScreen& b) {
+void show_column_backings(BoardElements& b) {
     for (Shape& s : b.xy_back_shape) {
         s.order = 0;  // behind the squares, as declared
         s.visible = true;
@@ -232,8 +232,8 @@ void show_column_backings(BoardScreen& b) {
 }
 
 // Step 2: the board of the previous problem goes.
-void clear_board(Board& board) {
-    BoardScreen& b = board.screen;
+void clear_board(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     g.problem_running = false;
     for (int k = 0; k < 5; ++k) {
@@ -282,8 +282,8 @@ void clear_board(Board& board) {
 }
 
 // Step 3: the problem's number and its fresh start.
-void count_problem(Board& board) {
-    BoardScreen& b = board.screen;
+void count_problem(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     const Settings& s = board.settings;
     ++g.problem_count;
@@ -316,8 +316,8 @@ void count_problem(Board& board) {
 }
 
 // Steps 5 to 8: the family, the columns, the parameters and the z values.
-void draw_problem(Board& board) {
-    BoardScreen& b = board.screen;
+void draw_problem(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     Settings& s = board.settings;
     Platform& p = board.platform;
@@ -384,8 +384,8 @@ void draw_problem(Board& board) {
 }
 
 // Step 11 for Calculate Value; returns the decoy of Maximum and Minimum.
-int lay_out_calculate_value(Board& board) {
-    BoardScreen& b = board.screen;
+int lay_out_calculate_value(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     const int q = draw(board.platform, 8, 1);
     g.question_column = q;
@@ -407,8 +407,8 @@ int lay_out_calculate_value(Board& board) {
 }
 
 // Step 11 for Figure Formula and Calculate; returns the decoy.
-int lay_out_figure_formula(Board& board) {
-    BoardScreen& b = board.screen;
+int lay_out_figure_formula(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     for (int k = 0; k <= 28; ++k) show_square(b, k);
     show_column_backings(b);
@@ -427,8 +427,8 @@ int lay_out_figure_formula(Board& board) {
 }
 
 // Step 11 for Choose Formula.
-void lay_out_choose_formula(Board& board, int family) {
-    BoardScreen& b = board.screen;
+void lay_out_choose_formula(BoardScreen& board, int family) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     const Settings& s = board.settings;
     for (int k = 0; k <= 23; ++k) show_square(b, k);
@@ -456,8 +456,8 @@ void lay_out_choose_formula(Board& board, int family) {
 }
 
 // Steps 12 and 13: the five answer squares.
-void write_answer_squares(Board& board, int family, int decoy) {
-    BoardScreen& b = board.screen;
+void write_answer_squares(BoardScreen& board, int family, int decoy) {
+    BoardElements& b = board.screen;
     const int correct = board.state.correct_answer;
     int largest = -1000, smallest = 1000;
     for (int k = 16; k <= 23; ++k) {
@@ -474,8 +474,8 @@ void write_answer_squares(Board& board, int family, int decoy) {
 }
 
 // Step 14.
-void finish(Board& board) {
-    BoardScreen& b = board.screen;
+void finish(BoardScreen& board) {
+    BoardElements& b = board.screen;
     GameState& g = board.state;
     const Settings& s = board.settings;
     g.problem_start_time = board.platform.monotonic_seconds();
@@ -500,7 +500,7 @@ void finish(Board& board) {
 
 }  // namespace
 
-void Board::start_image_click() {
+void BoardScreen::start_image_click() {
     // A problem that is answered but not yet ended (the press came within
     // one tick of the answer) ends now, as its tick would have ended it:
     // its points count, its time is used, and the game may be over, in

@@ -1,11 +1,11 @@
 // The pieces of the problem generator that the start button's click puts
 // together: the draws of the columns, the answer squares and the formula
-// choices. Board::start_image_click (generator.cpp) runs the whole click.
+// choices. BoardScreen::start_image_click (generator.cpp) runs the whole click.
 #pragma once
 
 #include <array>
 
-#include "screens/platform.h"
+#include "ui/platform.h"
 
 namespace duo::generator {
 

@@ -1,5 +1,5 @@
-#include "engine/board.h"
-#include "screens/translation.h"
+#include "engine/board_screen.h"
+#include "text/translation.h"
 
 namespace duo {
 

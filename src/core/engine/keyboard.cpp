@@ -4,7 +4,7 @@
 // does, under the same rules: an element the board does not show cannot be
 // clicked, an inactive answer square beeps, a disabled check box takes no
 // tick.
-#include "engine/board.h"
+#include "engine/board_screen.h"
 
 namespace duo {
 
@@ -21,8 +21,8 @@ int digit_of(Key key) {
 }
 }  // namespace
 
-void Board::key_down(Key key) {
-    BoardScreen& b = screen;
+void BoardScreen::key_down(Key key) {
+    BoardElements& b = screen;
     if (key == Key::space || key == Key::enter) {
         // Whatever the button reads: start, Next Problem, show scores, Play Again.
         if (b.start_image.visible) start_image_click();

@@ -1,6 +1,6 @@
 #include "engine/language_menu.h"
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 namespace duo {
 

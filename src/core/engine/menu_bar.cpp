@@ -6,7 +6,7 @@
 #include "engine/catalogue.h"
 #include "engine/language_menu.h"
 #include "engine/view_menu.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

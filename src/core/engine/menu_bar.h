@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "screens/elements.h"
-#include "screens/requests.h"
+#include "ui/elements.h"
+#include "ui/requests.h"
 
 namespace duo {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "engine/sounds.h"
 #include "engine/verdicts.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
-void Board::timer1_tick() {
-    BoardScreen& b = screen;
+void BoardScreen::timer1_tick() {
+    BoardElements& b = screen;
     // 1.
     if (!state.problem_running) return;
     const double t = platform.monotonic_seconds() - state.problem_start_time;
@@ -50,8 +50,8 @@ void Board::timer1_tick() {
     update_time_bonus(t);
 }
 
-void Board::update_hints(double t) {
-    BoardScreen& b = screen;
+void BoardScreen::update_hints(double t) {
+    BoardElements& b = screen;
     const double d = settings.way_to_play == choose_formula ? 1000.0 : settings.hint_delay;
     const auto& h = state.hint_texts;
     if (t > d && !b.formula_label.visible) {
@@ -69,7 +69,7 @@ void Board::update_hints(double t) {
     }
 }
 
-void Board::update_time_bonus(double t) {
+void BoardScreen::update_time_bonus(double t) {
     if (t >= 60 || state.bonus_frozen || settings.combat_game) return;
     if (settings.way_to_play == figure_formula) {
         state.time_bonus_points = screen.formula_label.visible ? 0 : round_half_even(0.45 * (60 - t));
@@ -85,8 +85,8 @@ void Board::update_time_bonus(double t) {
     screen.score_label.caption = fill(_("Score {1}"), {space_signed(state.time_bonus_points + 100)});
 }
 
-void Board::end_problem(double t) {
-    BoardScreen& b = screen;
+void BoardScreen::end_problem(double t) {
+    BoardElements& b = screen;
     state.problem_running = false;
     state.time_used = saturating_add(static_cast<std::int16_t>(state.time_used),
                                      static_cast<int>(std::floor(t)));
@@ -116,12 +116,12 @@ void Board::end_problem(double t) {
     b.Y_label.visible = false;
 }
 
-int Board::problem_points() const {
+int BoardScreen::problem_points() const {
     return state.bonus_frozen ? state.problem_score : 100 + state.time_bonus_points;
 }
 
-void Board::game_over() {
-    BoardScreen& b = screen;
+void BoardScreen::game_over() {
+    BoardElements& b = screen;
     const bool combat = settings.combat_game;
     // 1.
     if (combat) {
@@ -168,7 +168,7 @@ void Board::game_over() {
     requests.store_game();
 }
 
-void Board::game_over_countdown() {
+void BoardScreen::game_over_countdown() {
     if (!game_over_countdown_running()) return;
     ++state.game_over_ticks;
     if (state.game_over_ticks == 10) play_game_over_sound(settings, platform);
@@ -176,7 +176,7 @@ void Board::game_over_countdown() {
     if (state.game_over_ticks == 40 && !settings.combat_game) screen.chalk_board.visible = false;
 }
 
-bool Board::game_over_countdown_running() const {
+bool BoardScreen::game_over_countdown_running() const {
     return screen.chalk_board.visible && state.game_over_ticks < 40;
 }
 

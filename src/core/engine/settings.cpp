@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/catalogue.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -7,9 +7,9 @@
 
 namespace duo {
 
-void Board::skip_problem_click() {
+void BoardScreen::skip_problem_click() {
     using namespace combat;
-    BoardScreen& b = screen;
+    BoardElements& b = screen;
     if (!settings.combat_game || !b.skip_problem_command.visible) return;
     b.skip_problem_command.visible = false;
     // The problem clock counts nothing more on this problem, and a steal

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/settings.h"
-#include "screens/platform.h"
+#include "ui/platform.h"
 
 namespace duo {
 

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
 namespace verdict {
 
-std::string answer(const Board& board) {
+std::string answer(const BoardScreen& board) {
     if (board.settings.way_to_play == choose_formula) return board.state.correct_formula_text;
     return plain(board.state.correct_answer);
 }
@@ -87,13 +87,13 @@ std::string winner(const char* player, int winner_points, int loser_points) {
 
 }  // namespace verdict
 
-void say_verdict(Board& board, const std::string& words, bool after) {
+void say_verdict(BoardScreen& board, const std::string& words, bool after) {
     std::string& caption = board.screen.verdict_label.caption;
     caption = after && !caption.empty() ? caption + " " + words : words;
     board.screen.verdict_label.visible = true;
 }
 
-void clear_verdict(Board& board) {
+void clear_verdict(BoardScreen& board) {
     board.screen.verdict_label.caption.clear();
     board.screen.verdict_label.visible = false;
 }

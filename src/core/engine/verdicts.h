@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/board.h"
-#include "screens/translation.h"
+#include "engine/board_screen.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -19,7 +19,7 @@ namespace verdict {
 
 // The running problem's answer as the board shows it: the number, or in
 // Choose Formula the formula.
-std::string answer(const Board& board);
+std::string answer(const BoardScreen& board);
 
 std::string right(int points);                   // "Correct! 123 points."
 std::string wrong(const std::string& answer);    // "Incorrect. The answer is -7."
@@ -41,8 +41,8 @@ std::string winner(const char* player, int winner_points, int loser_points);
 
 // Puts `words` in the board's verdict label and shows it; `after` keeps the
 // words there and adds these behind them.
-void say_verdict(Board& board, const std::string& words, bool after = false);
+void say_verdict(BoardScreen& board, const std::string& words, bool after = false);
 // Empties and hides the verdict label: a new problem has started.
-void clear_verdict(Board& board);
+void clear_verdict(BoardScreen& board);
 
 }  // namespace duo

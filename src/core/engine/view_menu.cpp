@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 namespace duo {
 

@@ -6,7 +6,7 @@
 #include "explainer/step_arithmetic.h"
 #include "explainer/step_plans.h"
 #include "explainer/step_texts.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -19,7 +19,7 @@ enum class Explanation { plain, formula_first };
 
 using PlanFunction = bool (*)(int, Column, const steps::Parameters&, StepPlan&);
 
-std::int16_t square_number(const BoardScreen& board, int square) {
+std::int16_t square_number(const BoardElements& board, int square) {
     return steps::caption_number(board.puzzle_square[square].caption);
 }
 
@@ -28,7 +28,7 @@ std::int16_t square_number(const BoardScreen& board, int square) {
 // one reads column 1 in Choose Formula, whose z in square 16 becomes the
 // answer, and otherwise the question column.
 Column read_column(Explanation kind, const Settings& settings, GameState& state,
-                   const BoardScreen& board) {
+                   const BoardElements& board) {
     int column = 1;
     if (kind == Explanation::formula_first) {
         if (settings.way_to_play == choose_formula)
@@ -56,7 +56,7 @@ StepPlan common_plan(const GameState& state) {
 }
 
 void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings& settings,
-                       GameState& state, BoardScreen& board) {
+                       GameState& state, BoardElements& board) {
     const Column column = read_column(kind, settings, state, board);
     int shift = 0;
     if (kind == Explanation::formula_first) {
@@ -80,25 +80,25 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
 
 }  // namespace
 
-void show_steps_1_to_11(const Settings& settings, GameState& state, BoardScreen& board) {
+void show_steps_1_to_11(const Settings& settings, GameState& state, BoardElements& board) {
     write_explanation(Explanation::plain, steps::plan_steps_1_to_11, settings, state, board);
 }
 
-void show_formula_steps_1_to_11(const Settings& settings, GameState& state, BoardScreen& board) {
+void show_formula_steps_1_to_11(const Settings& settings, GameState& state, BoardElements& board) {
     write_explanation(Explanation::formula_first, steps::plan_steps_1_to_11, settings, state,
                       board);
 }
 
-void show_steps_12_to_21(const Settings& settings, GameState& state, BoardScreen& board) {
+void show_steps_12_to_21(const Settings& settings, GameState& state, BoardElements& board) {
     write_explanation(Explanation::plain, steps::plan_steps_12_to_21, settings, state, board);
 }
 
-void show_formula_steps_12_to_21(const Settings& settings, GameState& state, BoardScreen& board) {
+void show_formula_steps_12_to_21(const Settings& settings, GameState& state, BoardElements& board) {
     write_explanation(Explanation::formula_first, steps::plan_steps_12_to_21, settings, state,
                       board);
 }
 
-void show_worked_steps(const Settings& settings, GameState& state, BoardScreen& board) {
+void show_worked_steps(const Settings& settings, GameState& state, BoardElements& board) {
     const bool first_functions = state.family_code < 112;
     if (settings.way_to_play == calculate_value) {
         if (first_functions)

@@ -1,6 +1,6 @@
 #include "explainer/step_lines.h"
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo::steps {
 

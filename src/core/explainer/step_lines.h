@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 namespace duo::steps {
 

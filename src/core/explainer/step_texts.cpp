@@ -10,7 +10,7 @@
 
 #include "explainer/step_texts.h"
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo::steps {
 

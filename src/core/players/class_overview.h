@@ -15,7 +15,7 @@
 #include "players/data_file.h"
 #include "players/progress.h"
 #include "players/record_fields.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

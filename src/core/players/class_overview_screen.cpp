@@ -1,5 +1,5 @@
 #include "players/class_overview_screen.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 #include <algorithm>
 #include <cstdio>

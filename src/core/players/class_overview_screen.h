@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "players/class_overview.h"
-#include "screens/platform.h"
-#include "screens/requests.h"
-#include "screens/screen.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 
 namespace duo {
 

@@ -1,6 +1,6 @@
 #include "players/course.h"
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

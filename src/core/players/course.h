@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -34,9 +34,12 @@ class WriteCalls;
 inline constexpr std::string_view data_file_name = "amath.txt";
 // How long an access waits for its turn at the file before it gives up.
 inline constexpr double lock_wait_seconds = 10.0;
+// How many of a player's last games of one kind the recent average takes:
+// the summary's "last 10", the overview's and the progress chart's.
+inline constexpr int recent_games = 10;
 // The scores a summary needs of one kind of game besides their count: the
-// last ten and the one before them for its averages, the ten highest.
-inline constexpr int last_scores_kept = 11;
+// recent games and the one before them for its averages, the ten highest.
+inline constexpr int last_scores_kept = recent_games + 1;
 inline constexpr int top_scores_kept = 10;
 
 // The longest player name a record holds, one limit for reading, writing and

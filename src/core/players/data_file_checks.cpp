@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "players/write_calls.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 namespace data_file_checks {

@@ -13,7 +13,7 @@
 #include <sys/types.h>
 
 #include "players/data_file.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

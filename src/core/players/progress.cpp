@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "players/ranks.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -1,5 +1,5 @@
 #include "players/progress_screen.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

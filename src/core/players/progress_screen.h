@@ -6,9 +6,9 @@
 
 #include "engine/settings.h"
 #include "players/progress.h"
-#include "screens/platform.h"
-#include "screens/requests.h"
-#include "screens/screen.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 
 namespace duo {
 

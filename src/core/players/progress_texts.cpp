@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/menu_bar.h"
-#include "players/sign_in.h"
-#include "screens/translation.h"
+#include "players/sign_in_screen.h"
+#include "text/translation.h"
 
 namespace duo {
 

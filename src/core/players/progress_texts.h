@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "players/data_file.h"
-#include "players/sign_in.h"
+#include "players/sign_in_screen.h"
 
 namespace duo {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -1,48 +1,103 @@
-// The elements of the sign-in screen, `name_form`. A freshly constructed
-// SignInScreen is the screen as designed; the load step of SignIn fills it.
+// The sign-in screen: a first-time player types a name, a known player picks
+// one from the list and resumes the settings of the last game on file.
 #pragma once
 
-#include <array>
+#include <cstdint>
 
-#include "screens/elements.h"
-#include "screens/screen.h"
+#include "engine/settings.h"
+#include "players/data_file.h"
+#include "players/player_names.h"
+#include "players/sign_in_elements.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
+#include "text/translation.h"
 
 namespace duo {
 
-struct SignInScreen {
-    SignInScreen();
+class SignInScreen final : public Screen {
+public:
+    SignInScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
 
-    Window window;
+    Settings& settings;
+    Platform& platform;
+    Requests& requests;
+    SignInElements screen;
+    bool reloading_form = false;
 
-    Picture Image1;
-    std::array<Label, 2> Label1;  // 1: the welcome, 0: "Please Sign In"
-    Label Label2;
-    LineEdit player_name_textbox;
-    Button ok_button;
-    Label Label3;
-    ListBox player_name_list;
-    Button exit_command;
-    Picture hand_icon_image;
-    MenuBar menu;  // Progress: the class overview
-    // Narrows the list to the names that hold what is typed here.
-    Label player_search_label;
-    LineEdit player_search_textbox;
+    // Events.
+    void player_name_textbox_change(const std::string& text);
+    void player_name_textbox_key_press(char key);
+    void ok_button_click();
+    void player_name_list_selection(int selected);
+    void player_name_list_double_click(int selected);
+    void player_name_list_key_press(char key);
+    void player_search_textbox_change(const std::string& text);
+    void player_search_textbox_key_press(char key);
+    void exit_command_click();
+    void close();
+    // The start-up has read the list of players: the list shows them.
+    void names_read();
+    // Waiting on the data file: the list of players for a new name, or the
+    // history of a known player. Meanwhile only Exit and the close box work.
+    bool waiting() const { return waiting_; }
 
-    template <class F>
-    void each(F&& f) {
-        f(Image1);
-        f(Label1[1]);
-        f(Label1[0]);
-        f(Label2);
-        f(player_name_textbox);
-        f(ok_button);
-        f(Label3);
-        f(player_name_list);
-        f(player_search_label);
-        f(player_search_textbox);
-        f(exit_command);
-        f(hand_icon_image);
-    }
+    // Screen
+    const Window& window() const override { return screen.window; }
+    void for_each_element(ElementVisitor& v) override;
+    const MenuBar* menu_bar() const override { return &screen.menu; }
+    void handle(const Event& event) override;
+
+private:
+    void load();
+    void fill_list();
+    void sign_in_new_player();
+    void sign_in_known_player();
+    void restore(const PlayerHistory& history);
+    void refuse(const char* title, const char* text);
+
+    PlayerList list_;
+    bool waiting_ = false;
+    bool new_player_waiting_ = false;
 };
+
+// What a known player waits for after choosing a name.
+// TRANSLATORS: shown while the player's earlier games are read.
+inline constexpr const char* reading_history_note = N_("Reading your earlier games\u2026");
+
+// Whether a record's values can be a game the menus can reach: a practice
+// function or an Algebra Game level, a way to play that the game offers,
+// and a hint delay of the menu's. Sign-in restores no other record.
+bool is_restorable(const PlayerRecord& record);
+// The same from the record's numbers, for readers of the whole file. Every
+// test is made, without a jump: the processor cannot guess such values,
+// and a wrong guess costs more than the tests.
+inline bool is_restorable(int game_number, int way_to_play, int hint_delay) {
+    const int g = game_number;
+    const bool real_game = (static_cast<unsigned>(g - 101) <= 20u) | (static_cast<unsigned>(g - 202) <= 20u);
+    const bool offered_way = (way_to_play == calculate_value) | (way_to_play == figure_formula) |
+                             ((way_to_play == choose_formula) & (g > 202));
+    // The menu's delays 5, 10, ... 60, as the bits of a word.
+    constexpr std::uint64_t menu_delays = [] {
+        std::uint64_t bits = 0;
+        for (int d = 5; d <= 60; d += 5) bits |= std::uint64_t{1} << d;
+        return bits;
+    }();
+    const bool menu_hint_delay = (hint_delay == no_hint) | ((static_cast<unsigned>(hint_delay) < 64u) &
+                                                            static_cast<bool>((menu_delays >> (hint_delay & 63)) & 1));
+    return real_game & offered_way & menu_hint_delay;
+}
+
+// The messages of sign-in, looked up with _() when shown.
+// TRANSLATORS: the title of sign-in's message boxes about the name typed.
+inline constexpr const char* empty_name_title = N_("Name");
+inline constexpr const char* empty_name_text = N_("You must enter your name to play!");
+inline constexpr const char* name_taken_title = N_("Name Error");
+inline constexpr const char* name_taken_text =
+    N_("Sorry, your first name is already being used by another player.  Please enter your first and last name.");
+inline constexpr const char* name_unfit_text =
+    N_("Sorry, a name cannot contain a double quote (\") or a line break.  Please enter your name without them.");
+inline constexpr const char* name_too_long_text =
+    N_("Sorry, that name is too long.  Please enter a shorter name.");
 
 }  // namespace duo

@@ -1,187 +1,300 @@
 #include "players/summary_screen.h"
 
+#include "engine/view_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
+#include "engine/sounds.h"
 #include "players/course.h"
-#include "players/ranks.h"
-#include "screens/translation.h"
+#include "players/data_file.h"
+#include "text/translation.h"
 
 namespace duo {
 
 namespace {
 
-
-Label label(const char* name, std::string caption, Rgb fore, double size, const char* parent, int left, int top,
-            int width, int height, Align align = Align::left) {
-    Label l;
-    l.name = name;
-    l.parent = parent;
-    l.caption = std::move(caption);
-    l.fore = fore;
-    l.transparent = true;
-    l.font.size = size;
-    l.font.bold = true;
-    l.align = align;
-    l.move(left, top);
-    l.width = width;
-    l.height = height;
-    return l;
+void set_caption(Label& label, Label& shadow, const std::string& caption) {
+    label.caption = caption;
+    shadow.caption = caption;
 }
 
-// The black twin of a caption, one pixel right of and below it. It repeats
-// its caption: a screen reader reads the caption once.
-Label shadow_of(const Label& l, const char* name) {
-    Label s = l;
-    s.name = name;
-    s.fore = black;
-    s.role = Role::decoration;
-    s.shadow = true;
-    s.move(l.left + 1, l.top + 1);
-    return s;
+// A number in its box, with its shadow beside it.
+void place_number(Label& number, Label& shadow, long value) {
+    set_caption(number, shadow, space_signed(value));
+    number.left = number_left(value);
+    shadow.move(number.left + 1, number.top + 1);
 }
 
-Picture panel(const char* name, const char* image, const char* parent, int left, int top, int width, int height) {
-    Picture p;
-    p.name = name;
-    p.parent = parent;
-    p.image = image;
-    p.move(left, top);
-    p.width = width;
-    p.height = height;
-    return p;
+// One step of a ladder's animation (steps first..first + 7): a gap runs down
+// from the top one step per tick, stops above the rank reached, and the
+// rank's step then blinks.
+void animate(SummaryElements& s, int first, std::int16_t& ticks, int rank) {
+    // The counter stays far from the end of its range; only its parity
+    // matters once the gap has arrived.
+    if (ticks >= 32000) ticks = static_cast<std::int16_t>(ticks - 31990);
+    const int t = ++ticks;
+    if (t <= rank) {
+        s.show_step(first + t - 1, false);
+        if (t >= 2) s.show_step(first + t - 2, true);
+    } else {
+        if (rank > 0) s.show_step(first + rank - 1, true);
+        s.show_step(first + rank, t % 2 == 1);
+    }
 }
-
-Button button(const char* name, const char* caption, int left, int top, int width) {
-    Button b;
-    b.name = name;
-    b.caption = caption;
-    b.move(left, top);
-    b.width = width;
-    b.height = 28;
-    b.font.bold = true;
-    return b;
-}
-
-// A yellow box of the left column: two lines of captions and a number.
-constexpr int box_left = 12, box_width = 226, box_height = 78;
-constexpr int first_line = 10, second_line = 42, number_left = 119;
 
 }  // namespace
 
-SummaryScreen::SummaryScreen() {
-    window.name = "show_scores_form";
-    window.width = 632;
-    window.height = 403;
-    window.back = dark_blue;
-    menu = make_menu_bar(MenuStyle::summary);
+int number_left(long value) { return value >= 1000 ? 119 : 127; }
 
-    // Left column.
-    first_panel_container = panel("first_panel_container", "summary_panel", "", 5, 5, 250, 320);
-    score_summary_header = label("score_summary_header", _("SCORE SUMMARY"), red, 20.25, "first_panel_container", 0, 8,
-                                 250, 34, Align::center);
-    score_summary_black = shadow_of(score_summary_header, "score_summary_black");
+GameKind kind_of_game(const Settings& settings) {
+    GameKind kind;
+    kind.player_name = settings.player_name;
+    kind.game_number = settings.game_number;
+    kind.time_trial_game = settings.time_trial_game;
+    kind.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
+    return kind;
+}
 
-    struct Box {
-        Picture* box;
-        const char* name;
-        int top;
-        Label *line1, *line1_black, *line2, *line2_black, *number, *number_black;
-        const char *line1_name, *line1_black_name, *line1_caption, *line2_name, *line2_black_name, *line2_caption,
-            *number_name, *number_black_name;
-    };
-    // TRANSLATORS: the two lines of a yellow box on the score summary, each
-    // about 210 px wide; the box's number stands right of the second line.
-    const Box boxes[] = {
-        {&this_game_container, "this_game_container", 48, &this_label, &this_black_label, &game_label,
-         &game_label_black, &player_score, &player_score_black, "this_label", "this_black_label", N_("THIS"),
-         "game_label", "game_label_black", N_("GAME"), "player_score", "player_score_black"},
-        {&your_highest_score_container, "your_highest_score_container", 136, &your_highest_label,
-         &your_highest_black, &score_label, &score_black, &player_highest_score, &player_highest_score_black,
-         "your_highest_label", "your_highest_black", N_("YOUR HIGHEST"), "score_label", "score_black", N_("SCORE"),
-         "player_highest_score", "player_highest_score_black"},
-        {&your_last_10_game_container, "your_last_10_game_container", 224, &your_last_10_game_label,
-         &your_last_10_game_black, &average_label, &average_black, &player_average_score,
-         &player_average_score_black, "your_last_10_game_label", "your_last_10_game_black", N_("YOUR LAST  10 GAME"),
-         "average_label", "average_black", N_("AVERAGE"), "player_average_score", "player_average_score_black"},
-    };
-    for (const Box& b : boxes) {
-        *b.box = panel(b.name, "score_box", "first_panel_container", box_left, b.top, box_width, box_height);
-        b.box->back = yellow;
-        b.box->filled = true;
-        *b.line1 = label(b.line1_name, _(b.line1_caption), magenta, 12, b.name, 8, first_line, 210, 24);
-        *b.line2 = label(b.line2_name, _(b.line2_caption), magenta, 12, b.name, 8, second_line, 108, 24);
-        *b.number = label(b.number_name, "", red, 13.5, b.name, number_left, second_line - 1, 100, 26);
-        *b.line1_black = shadow_of(*b.line1, b.line1_black_name);
-        *b.line2_black = shadow_of(*b.line2, b.line2_black_name);
-        *b.number_black = shadow_of(*b.number, b.number_black_name);
+SummaryScreen::SummaryScreen(Settings& s, Platform& p, Requests& r, Scores scores, bool game_on_file)
+    : settings(s), platform(p), requests(r) {
+    load(std::move(scores), game_on_file);
+}
+
+void SummaryScreen::load(Scores scores, bool game_on_file) {
+    SummaryElements& s = screen;
+    SummaryValues& v = values;
+    // 1. The course ends at level 21 in Figure Formula and Calculate.
+    if (course_ends({settings.game_number, settings.way_to_play})) s.advance_level_command.enabled = false;
+    // 2.
+    apply_menu_state(s.menu, settings);
+    // 3.
+    reloading_form = false;
+    s.Promotion_screen_container.move(-1, -18);
+    s.Promotion_screen_container.to_front();
+    s.PLAY_AGAIN_COMMAND.pointer = Pointer::hand;
+    // 4.
+    v.summary_title = game_title(settings.game_number);
+    s.window.caption = window_caption(settings.game_number);
+    // 5.
+    s.window.centre(platform.screen_width(), platform.screen_height(), 200);
+    // 6.
+    v.this_game_ticks = 0;
+    v.average_ticks = 0;
+    play_applause_sound(settings, platform);
+    // 7.
+    const Ladder& steps = ladder(settings.time_trial_game);
+    if (settings.time_trial_game)
+        for (int i = 0; i < 16; ++i) set_caption(s.rank_name_label[i], s.rank_name_background[i], _(steps[i % 8].caption));
+    // 8.
+    for (int i = 0; i < 16; ++i)
+        s.rank_name_background[i].move(s.rank_name_label[i].left + 1, s.rank_name_label[i].top + 1);
+    // 9.
+    take_scores(std::move(scores), game_on_file);
+    v.highest_score = v.top_scores.front();
+    // 10.
+    const Averages averaged = averages(v.last_scores);
+    v.recent_average = averaged.recent;
+    v.earlier_average = averaged.earlier;
+    // 11.
+    std::string highest;
+    for (const std::int16_t score : v.top_scores) highest += " " + plain(score) + "   ";
+    // TRANSLATORS: the status line of the score summary, about 620 px wide;
+    // {1} is the list of the player's ten highest scores with their blanks.
+    s.high_scores_label.caption = fill(_("Your Highest Scores:  {1}"), {highest});
+    // 12.
+    set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? _("Time Trial Game") : _("Ten Problem Game"));
+    set_caption(s.level_number_label, s.level_number_black,
+                // TRANSLATORS: under the rank ladder, a label about 180 px wide;
+                // {1} is the level's number with a blank in front of it (" 5").
+                fill(_(" LEVEL{1}"), {space_signed(level_number(settings.game_number))}));
+    // 13.
+    place_number(s.player_score, s.player_score_black, settings.game_score);
+    place_number(s.player_highest_score, s.player_highest_score_black, v.highest_score);
+    // 14.
+    const long m = std::min<std::int64_t>(v.matching_games, 10);
+    const auto count = static_cast<unsigned long>(m);
+    set_caption(s.your_last_10_game_label, s.your_last_10_game_black,
+                // TRANSLATORS: the first line of a box about 210 px wide, above
+                // "AVERAGE"; {1} is the number of games averaged (at most 10)
+                // with a blank in front.
+                fill(n_("YOUR LAST {1} GAME", "YOUR LAST {1} GAME", count), {space_signed(m)}));
+    set_caption(s.rank_for_10_label, s.rank_for_10_black,
+                // TRANSLATORS: above the second rank ladder, a label about 180 px
+                // wide; {1} is the number of games averaged (at most 10) with a
+                // blank in front.
+                fill(n_("For Your Last {1} Games", "For Your Last {1} Games", count), {space_signed(m)}));
+    // 15.
+    if (v.matching_games == 1) {
+        s.last_panel.visible = false;
+        s.your_last_10_game_container.visible = false;
+    } else {
+        place_number(s.player_average_score, s.player_average_score_black,
+                     static_cast<long>(std::floor(v.recent_average)));
     }
+    // 16.
+    v.this_game_rank = rank_of(settings.game_score, steps);
+    v.average_rank = rank_of(v.recent_average, steps);
+    v.new_rank_name = steps[v.average_rank].name;
+    // The ladders show the ranks by the step that blinks; a screen reader
+    // says them in words.
+    // TRANSLATORS: read aloud by a screen reader; {1} is the rank's word
+    // ("LEARNER").
+    s.middle_panel.description = fill(_("This game's rank: {1}"), {rank_word(steps[v.this_game_rank])});
+    // TRANSLATORS: read aloud by a screen reader; {1} is the number of games
+    // averaged (at most 10), {2} the rank's word ("LEARNER").
+    s.last_panel.description = fill(n_("Rank for your last {1} games: {2}", "Rank for your last {1} games: {2}", count),
+                                    {std::to_string(m), rank_word(steps[v.average_rank])});
+    v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
+    // 17., 18. The promotion screen stays up while the ladders run beneath
+    // it; its time is watched on the ticks, and then it goes.
+    if (promoted(averaged, steps))
+        show_promotion();
+    else
+        end_promotion();
+}
 
-    // The ladders.
-    middle_panel = panel("middle_panel", "summary_panel", "", 260, 5, 181, 320);
-    last_panel = panel("last_panel", "summary_panel", "", 446, 5, 181, 320);
-    for (int i = 0; i < 2; ++i) {
-        const char* parent = i == 0 ? "middle_panel" : "last_panel";
-        rank_label[i] = label("rank_label", _("RANK"), yellow, 18, parent, 0, 8, 181, 30, Align::center);
-        rank_label[i].index = i;
-        rank_background_label[i] = shadow_of(rank_label[i], "rank_background_label");
+void SummaryScreen::take_scores(Scores read, bool game_on_file) {
+    // A file that cannot be read leaves this game alone to rank; the player
+    // was told about the file when the game was stored.
+    if (!read.ok()) {
+        read = Scores{};
+        game_on_file = false;
     }
-    rank_permanance = label("rank_permanance", _("This Game"), white, 10.5, "middle_panel", 0, 42, 181, 20, Align::center);
-    rank_permanance_black = shadow_of(rank_permanance, "rank_permanance_black");
-    level_label = label("level_label", _("Ten Problem Game"), cyan, 9.75, "middle_panel", 0, 64, 181, 18, Align::center);
-    level_label_black = shadow_of(level_label, "level_label_black");
-    level_number_label = label("level_number_label", _(" LEVEL"), cyan, 9.75, "middle_panel", 0, 82, 181, 18,
-                               Align::center);
-    level_number_black = shadow_of(level_number_label, "level_number_black");
-    rank_for_10_label = label("rank_for_10_label", _("For Your Last  10 Games"), white, 10.5, "last_panel", 0, 42, 181,
-                              20, Align::center);
-    rank_for_10_black = shadow_of(rank_for_10_label, "rank_for_10_black");
-    const Ladder& steps = ladder(false);
-    for (int i = 0; i < 16; ++i) {
-        Label& step = rank_name_label[i];
-        step = label("rank_name_label", _(steps[i % 8].caption), magenta, 11.25, i < 8 ? "middle_panel" : "last_panel",
-                     10, 108 + 26 * (i % 8), 165, 22);
-        step.index = i;
-        rank_name_background[i] = shadow_of(step, "rank_name_background");
+    values.matching_games = read.matching_games;
+    values.last_scores = std::move(read.last);
+    values.top_scores = std::move(read.top);
+    if (!game_on_file || values.last_scores.empty()) {
+        const std::int16_t score = settings.game_score;
+        std::vector<std::int16_t>& last = values.last_scores;
+        if (last.size() == static_cast<std::size_t>(last_scores_kept)) last.erase(last.begin());
+        last.push_back(score);
+        std::vector<std::int16_t>& top = values.top_scores;
+        top.insert(std::upper_bound(top.begin(), top.end(), score, std::greater<>()), score);
+        if (top.size() > static_cast<std::size_t>(top_scores_kept)) top.pop_back();
+        ++values.matching_games;
     }
+}
 
-    PLAY_AGAIN_COMMAND = button("PLAY_AGAIN_COMMAND", _("Play the same game again"), 5, 334, 250);
-    advance_level_command = button("advance_level_command", _(advance_title), 260, 334, 367);
-    // TRANSLATORS: one line about 620 px wide under the score summary's buttons.
-    Label1 = label("Label1", _("To play again at a different level, use the menu at the top."), white, 9.75, "", 5, 366,
-                   622, 16, Align::center);
-    status_bar_image = panel("status_bar_image", "status_strip", "", 0, 382, 632, 21);
-    high_scores_label = label("high_scores_label", _("Your Highest Scores:"), black, 9.75, "", 6, 384, 620, 17);
-    // Beside the line under the two big buttons, clear of its centred text.
-    // TRANSLATORS: a small button about 96 px wide, and the title of its window.
-    my_progress_button = button("my_progress_button", _("My Progress"), 531, 363, 96);
-    my_progress_button.height = 19;
-    my_progress_button.font.size = 8.25;
+void SummaryScreen::show_promotion() {
+    SummaryElements& s = screen;
+    // 1., 2.
+    // TRANSLATORS: on the promotion screen; {1} is the player's first name.
+    s.congratulations_label.caption = fill(_("Congratulations, {1}!!!!"), {settings.player_first_name});
+    // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    s.old_rank_label.caption = fill(_("Your old rank was {1}."), {capitals(p_("rank", values.old_rank_name.c_str()))});
+    // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    s.new_rank_label.caption = fill(_("Your new rank is {1}."), {capitals(p_("rank", values.new_rank_name.c_str()))});
+    // 3.
+    s.Promotion_screen_container.visible = true;
+    play_promotion_sound(settings, platform);
+    // 4.
+    promotion_showing = true;
+    promotion_deadline = platform.monotonic_seconds() + promotion_seconds;
+    s.promotion_timer.enabled = true;
+}
 
-    // The promotion screen.
-    Promotion_screen_container = panel("Promotion_screen_container", "", "", 0, 0, 634, 422);
-    Promotion_screen_container.back = dark_blue;
-    Promotion_screen_container.filled = true;
-    Promotion_screen_container.visible = false;
-    const char* promo = "Promotion_screen_container";
-    congratulations_label = label("congratulations_label", "", yellow, 18, promo, 0, 78, 634, 34, Align::center);
-    promotion_label = label("promotion_label", _("You've been promoted..."), yellow, 18, promo, 0, 128, 634, 34,
-                            Align::center);
-    old_rank_label = label("old_rank_label", "", yellow, 18, promo, 0, 190, 634, 34, Align::center);
-    new_rank_label = label("new_rank_label", "", yellow, 18, promo, 0, 234, 634, 34, Align::center);
-    good_work_label = label("good_work_label", _("Keep up the good work!!!"), yellow, 18, promo, 0, 300, 634, 34,
-                            Align::center);
-    for (int i = 0; i < 2; ++i) {
-        promotion_picture[i] = panel("promotion_picture", "promotion_star", promo, i == 0 ? 24 : 530, 176, 80, 80);
-        promotion_picture[i].index = i;
-        // The words beside them say the news.
-        promotion_picture[i].role = Role::decoration;
+void SummaryScreen::end_promotion() {
+    // 18.
+    promotion_showing = false;
+    screen.promotion_timer.enabled = false;
+    screen.Timer1.enabled = true;
+    screen.Promotion_screen_container.visible = false;
+    ++screen.PLAY_AGAIN_COMMAND.focus;
+}
+
+void SummaryScreen::timer1_tick() {
+    animate(screen, 0, values.this_game_ticks, values.this_game_rank);
+    animate(screen, 8, values.average_ticks, values.average_rank);
+}
+
+void SummaryScreen::promotion_timer_tick() {
+    if (promotion_showing && platform.monotonic_seconds() >= promotion_deadline) end_promotion();
+}
+
+void SummaryScreen::play_again_click() {
+    play_click_sound(settings, platform);
+    reloading_form = true;
+    requests.reload_board();
+}
+
+void SummaryScreen::advance_level_click() {
+    if (!screen.advance_level_command.enabled) return;
+    // 1.
+    play_click_sound(settings, platform);
+    // 2.
+    const CoursePosition here{settings.game_number, settings.way_to_play};
+    const CoursePosition next = next_in_course(here);
+    // 3.
+    MessageBox box;
+    box.title = _(advance_title);
+    box.text = advance_message(here, next);
+    box.icon = Icon::information;
+    box.buttons = Buttons::ok_cancel;
+    if (platform.message_box(box) != Choice::ok) return;
+    // 4.
+    settings.way_to_play = next.way_to_play;
+    settings.game_number = next.game_number;
+    reloading_form = true;
+    requests.reload_board();
+}
+
+void SummaryScreen::menu_click(std::string_view name, int index) {
+    // A disabled item cannot be chosen.
+    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
+    if (open_help_command(settings, requests, name, index)) return;
+    if (open_window_command(requests, name)) return;
+    if (view_menu_command(settings, screen.menu, name, index)) return;
+    if (const auto language = language_menu_command(settings.languages, name, index)) {
+        requests.change_language(*language);
+        return;
     }
+    // The summary stays open behind the goodbye screen.
+    if (name == "Exit_menu") {
+        requests.ask_quit(true);
+        return;
+    }
+    if (apply_menu_command(settings, screen.menu, name, index) == MenuEffect::reload) {
+        reloading_form = true;
+        requests.reload_board();
+    }
+}
 
-    hand_icon_image = panel("hand_icon_image", "hand_pointer", "", 0, 0, 32, 32);
-    hand_icon_image.visible = false;
+void SummaryScreen::close() {
+    if (!reloading_form) requests.ask_quit(false);
+}
 
-    Timer1.interval = 500;
-    Timer1.enabled = true;
-    promotion_timer.interval = 100;
+void SummaryScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
+
+void SummaryScreen::tick(int interval_ms) {
+    // The promotion's time first: the panel goes before the ladders move on.
+    if (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms) promotion_timer_tick();
+    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+}
+
+bool SummaryScreen::timers_wanted(int interval_ms) const {
+    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
+           (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms);
+}
+
+int SummaryScreen::quiet_ticks(int interval_ms) const {
+    if (interval_ms != screen.promotion_timer.interval || !promotion_showing) return 0;
+    // Nothing shows a change before the promotion's time is up.
+    const double left_ms = (promotion_deadline - platform.monotonic_seconds()) * 1000.0;
+    const int ticks = static_cast<int>(std::ceil(left_ms / interval_ms));
+    return std::max(0, ticks - 1);
+}
+
+void SummaryScreen::handle(const Event& e) {
+    using K = Event::Kind;
+    if (e.kind == K::menu) return menu_click(e.element, e.index);
+    if (e.kind == K::close) return close();
+    if (e.kind != K::click) return;
+    if (e.element == "PLAY_AGAIN_COMMAND") return play_again_click();
+    if (e.element == "advance_level_command") return advance_level_click();
+    if (e.element == "my_progress_button") return requests.open_window(ExtraWindow::progress);
 }
 
 }  // namespace duo

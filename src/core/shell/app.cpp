@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/board.h"
+#include "engine/board_screen.h"
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
 #include "players/data_file.h"
 #include "players/progress_screen.h"
-#include "screens/player_changes.h"
+#include "ui/player_changes.h"
 #include "shell/goodbye_screen.h"
 #include "shell/help_screen.h"
 #include "shell/language.h"
 #include "shell/quitting.h"
-#include "players/sign_in.h"
-#include "players/summary.h"
+#include "players/sign_in_screen.h"
+#include "players/summary_screen.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -33,7 +33,7 @@ App::App(Platform& platform, ScreenId first) : platform_(platform) {
     carrying_out_ = true;  // file work finished meanwhile is taken at the end
     if (first != ScreenId::title) {
         FileJob job = start_up(settings, platform_, [this] {
-            if (SignIn* s = sign_in()) s->names_read();
+            if (SignInScreen* s = sign_in()) s->names_read();
         });
         post(std::move(job.work), std::move(job.done), _(reading_players_note), std::nullopt);
     }
@@ -47,20 +47,20 @@ App::~App() = default;
 
 Screen* App::screen(Slot slot) { return slots_[index(slot)].screen.get(); }
 
-Board* App::board() { return dynamic_cast<Board*>(screen(Slot::main)); }
+BoardScreen* App::board() { return dynamic_cast<BoardScreen*>(screen(Slot::main)); }
 
-SignIn* App::sign_in() { return dynamic_cast<SignIn*>(screen(Slot::main)); }
+SignInScreen* App::sign_in() { return dynamic_cast<SignInScreen*>(screen(Slot::main)); }
 
-Summary* App::summary() { return dynamic_cast<Summary*>(screen(Slot::main)); }
+SummaryScreen* App::summary() { return dynamic_cast<SummaryScreen*>(screen(Slot::main)); }
 
 std::unique_ptr<Screen> App::make(ScreenId id) {
     switch (id) {
         case ScreenId::title: return std::make_unique<TitleScreen>(settings, platform_, *this);
-        case ScreenId::sign_in: return std::make_unique<SignIn>(settings, platform_, *this);
+        case ScreenId::sign_in: return std::make_unique<SignInScreen>(settings, platform_, *this);
         case ScreenId::summary:  // loads once its scores are read: read_scores_for_summary
         case ScreenId::board: break;
     }
-    return std::make_unique<Board>(settings, platform_, *this);
+    return std::make_unique<BoardScreen>(settings, platform_, *this);
 }
 
 void App::load_main(ScreenId id) {
@@ -113,8 +113,8 @@ void App::tick(int interval_ms, Slot slot) {
 }
 
 void App::refresh_view_menu() {
-    if (Board* b = board()) apply_view_state(b->screen.menu, settings);
-    if (Summary* s = summary()) apply_view_state(s->screen.menu, settings);
+    if (BoardScreen* b = board()) apply_view_state(b->screen.menu, settings);
+    if (SummaryScreen* s = summary()) apply_view_state(s->screen.menu, settings);
 }
 
 void App::view(ViewCommand command) {
@@ -177,7 +177,7 @@ void App::read_scores_for_summary() {
              summary_waiting_ = false;
              unload(Slot::main);
              main_id_ = ScreenId::summary;
-             load(Slot::main, std::make_unique<Summary>(settings, platform_, *this, std::move(*scores), game_stored_));
+             load(Slot::main, std::make_unique<SummaryScreen>(settings, platform_, *this, std::move(*scores), game_stored_));
          },
          _(reading_scores_note), std::nullopt);
 }
@@ -304,7 +304,7 @@ void App::carry_out_requests() {
         summary_waiting_ = false;
         load_main(next);
         if (start)
-            if (Board* b = board()) {
+            if (BoardScreen* b = board()) {
                 busy_ = true;
                 b->start_image_click();
                 busy_ = false;

@@ -1,7 +1,7 @@
 // The App is the one place that knows every screen. It owns the settings of
 // the run and the loaded screens: the main screen (title, sign-in, board or
 // summary), the goodbye screen and the help window. Screens post requests
-// (screens/requests.h); the App carries them out after the handler that
+// (ui/requests.h); the App carries them out after the handler that
 // posted them has returned, before the next event.
 #pragma once
 
@@ -17,15 +17,15 @@
 
 #include "engine/settings.h"
 #include "engine/view_menu.h"
-#include "screens/platform.h"
-#include "screens/requests.h"
-#include "screens/screen.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 
 namespace duo {
 
-class Board;
-class SignIn;
-class Summary;
+class BoardScreen;
+class SignInScreen;
+class SummaryScreen;
 
 // The windows the front end shows, each with its own screen or none.
 enum class Slot { main = 0, goodbye = 1, help = 2, progress = 3, class_overview = 4 };
@@ -46,9 +46,9 @@ public:
     // goodbye screen.
     Screen& screen() { return *screen(Slot::main); }
     ScreenId main_screen() const { return main_id_; }
-    Board* board();
-    SignIn* sign_in();
-    Summary* summary();
+    BoardScreen* board();
+    SignInScreen* sign_in();
+    SummaryScreen* summary();
     // Counts the loads of a window's screen: the front end re-syncs every
     // widget of that window when it changes.
     int generation(Slot slot = Slot::main) const { return slots_[index(slot)].generation; }

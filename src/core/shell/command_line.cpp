@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 #include "version.h"
 
 namespace duo {

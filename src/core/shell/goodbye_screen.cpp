@@ -1,7 +1,7 @@
 #include "shell/goodbye_screen.h"
 
 #include "engine/sounds.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

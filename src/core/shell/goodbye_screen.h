@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/settings.h"
-#include "screens/platform.h"
-#include "screens/requests.h"
-#include "screens/screen.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 
 namespace duo {
 

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "engine/settings.h"
-#include "screens/platform.h"
-#include "screens/requests.h"
-#include "screens/screen.h"
+#include "ui/platform.h"
+#include "ui/requests.h"
+#include "ui/screen.h"
 #include "shell/help_texts.h"
 
 namespace duo {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

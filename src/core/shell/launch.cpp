@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 #include "shell/language.h"
 #include "shell/report.h"
 

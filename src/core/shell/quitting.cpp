@@ -1,6 +1,6 @@
 #include "shell/quitting.h"
 
-#include "screens/translation.h"
+#include "text/translation.h"
 #include "version.h"
 
 namespace duo {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/platform.h"
+#include "ui/platform.h"
 
 namespace duo {
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "players/class_overview.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -2,7 +2,7 @@
 
 #include "players/data_file.h"
 #include "players/player_names.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/settings.h"
-#include "screens/platform.h"
-#include "screens/translation.h"
+#include "ui/platform.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -5,7 +5,7 @@
 
 #include "engine/sounds.h"
 #include "shell/start_up.h"
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

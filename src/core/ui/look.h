@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/screen.h"
+#include "ui/screen.h"
 
 namespace duo {
 

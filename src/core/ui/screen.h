@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 namespace duo {
 

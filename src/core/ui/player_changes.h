@@ -3,7 +3,7 @@
 // the screen and the widget never disagree.
 #pragma once
 
-#include "screens/screen.h"
+#include "ui/screen.h"
 
 namespace duo {
 

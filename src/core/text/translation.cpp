@@ -1,4 +1,4 @@
-#include "screens/translation.h"
+#include "text/translation.h"
 
 #include <algorithm>
 #include <atomic>

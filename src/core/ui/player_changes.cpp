@@ -1,4 +1,4 @@
-#include "screens/player_changes.h"
+#include "ui/player_changes.h"
 
 namespace duo {
 

@@ -1,4 +1,4 @@
-#include "screens/elements.h"
+#include "ui/elements.h"
 
 #include <atomic>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 
@@ -64,7 +64,7 @@ struct Platform {
     // `finished` on the window's thread, in the same order; a platform that
     // does the work at once may call it at once, from inside this call.
     // This default does the work here and now, for tools without a window.
-    // The language spoken has changed (screens/translation.h): texts the
+    // The language spoken has changed (text/translation.h): texts the
     // platform itself shows follow it.
     virtual void language_changed() {}
     virtual void post_file_work(std::function<void()> work, std::function<void()> finished) {

@@ -1,4 +1,4 @@
-#include "screens/look.h"
+#include "ui/look.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <map>
 #include <variant>
 
-#include "screens/translation.h"
+#include "text/translation.h"
 
 namespace duo {
 

@@ -1,0 +1,187 @@
+#include "players/summary_elements.h"
+
+#include "engine/menu_bar.h"
+#include "players/course.h"
+#include "players/ranks.h"
+#include "text/translation.h"
+
+namespace duo {
+
+namespace {
+
+
+Label label(const char* name, std::string caption, Rgb fore, double size, const char* parent, int left, int top,
+            int width, int height, Align align = Align::left) {
+    Label l;
+    l.name = name;
+    l.parent = parent;
+    l.caption = std::move(caption);
+    l.fore = fore;
+    l.transparent = true;
+    l.font.size = size;
+    l.font.bold = true;
+    l.align = align;
+    l.move(left, top);
+    l.width = width;
+    l.height = height;
+    return l;
+}
+
+// The black twin of a caption, one pixel right of and below it. It repeats
+// its caption: a screen reader reads the caption once.
+Label shadow_of(const Label& l, const char* name) {
+    Label s = l;
+    s.name = name;
+    s.fore = black;
+    s.role = Role::decoration;
+    s.shadow = true;
+    s.move(l.left + 1, l.top + 1);
+    return s;
+}
+
+Picture panel(const char* name, const char* image, const char* parent, int left, int top, int width, int height) {
+    Picture p;
+    p.name = name;
+    p.parent = parent;
+    p.image = image;
+    p.move(left, top);
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
+Button button(const char* name, const char* caption, int left, int top, int width) {
+    Button b;
+    b.name = name;
+    b.caption = caption;
+    b.move(left, top);
+    b.width = width;
+    b.height = 28;
+    b.font.bold = true;
+    return b;
+}
+
+// A yellow box of the left column: two lines of captions and a number.
+constexpr int box_left = 12, box_width = 226, box_height = 78;
+constexpr int first_line = 10, second_line = 42, number_left = 119;
+
+}  // namespace
+
+SummaryElements::SummaryElements() {
+    window.name = "show_scores_form";
+    window.width = 632;
+    window.height = 403;
+    window.back = dark_blue;
+    menu = make_menu_bar(MenuStyle::summary);
+
+    // Left column.
+    first_panel_container = panel("first_panel_container", "summary_panel", "", 5, 5, 250, 320);
+    score_summary_header = label("score_summary_header", _("SCORE SUMMARY"), red, 20.25, "first_panel_container", 0, 8,
+                                 250, 34, Align::center);
+    score_summary_black = shadow_of(score_summary_header, "score_summary_black");
+
+    struct Box {
+        Picture* box;
+        const char* name;
+        int top;
+        Label *line1, *line1_black, *line2, *line2_black, *number, *number_black;
+        const char *line1_name, *line1_black_name, *line1_caption, *line2_name, *line2_black_name, *line2_caption,
+            *number_name, *number_black_name;
+    };
+    // TRANSLATORS: the two lines of a yellow box on the score summary, each
+    // about 210 px wide; the box's number stands right of the second line.
+    const Box boxes[] = {
+        {&this_game_container, "this_game_container", 48, &this_label, &this_black_label, &game_label,
+         &game_label_black, &player_score, &player_score_black, "this_label", "this_black_label", N_("THIS"),
+         "game_label", "game_label_black", N_("GAME"), "player_score", "player_score_black"},
+        {&your_highest_score_container, "your_highest_score_container", 136, &your_highest_label,
+         &your_highest_black, &score_label, &score_black, &player_highest_score, &player_highest_score_black,
+         "your_highest_label", "your_highest_black", N_("YOUR HIGHEST"), "score_label", "score_black", N_("SCORE"),
+         "player_highest_score", "player_highest_score_black"},
+        {&your_last_10_game_container, "your_last_10_game_container", 224, &your_last_10_game_label,
+         &your_last_10_game_black, &average_label, &average_black, &player_average_score,
+         &player_average_score_black, "your_last_10_game_label", "your_last_10_game_black", N_("YOUR LAST  10 GAME"),
+         "average_label", "average_black", N_("AVERAGE"), "player_average_score", "player_average_score_black"},
+    };
+    for (const Box& b : boxes) {
+        *b.box = panel(b.name, "score_box", "first_panel_container", box_left, b.top, box_width, box_height);
+        b.box->back = yellow;
+        b.box->filled = true;
+        *b.line1 = label(b.line1_name, _(b.line1_caption), magenta, 12, b.name, 8, first_line, 210, 24);
+        *b.line2 = label(b.line2_name, _(b.line2_caption), magenta, 12, b.name, 8, second_line, 108, 24);
+        *b.number = label(b.number_name, "", red, 13.5, b.name, number_left, second_line - 1, 100, 26);
+        *b.line1_black = shadow_of(*b.line1, b.line1_black_name);
+        *b.line2_black = shadow_of(*b.line2, b.line2_black_name);
+        *b.number_black = shadow_of(*b.number, b.number_black_name);
+    }
+
+    // The ladders.
+    middle_panel = panel("middle_panel", "summary_panel", "", 260, 5, 181, 320);
+    last_panel = panel("last_panel", "summary_panel", "", 446, 5, 181, 320);
+    for (int i = 0; i < 2; ++i) {
+        const char* parent = i == 0 ? "middle_panel" : "last_panel";
+        rank_label[i] = label("rank_label", _("RANK"), yellow, 18, parent, 0, 8, 181, 30, Align::center);
+        rank_label[i].index = i;
+        rank_background_label[i] = shadow_of(rank_label[i], "rank_background_label");
+    }
+    rank_permanance = label("rank_permanance", _("This Game"), white, 10.5, "middle_panel", 0, 42, 181, 20, Align::center);
+    rank_permanance_black = shadow_of(rank_permanance, "rank_permanance_black");
+    level_label = label("level_label", _("Ten Problem Game"), cyan, 9.75, "middle_panel", 0, 64, 181, 18, Align::center);
+    level_label_black = shadow_of(level_label, "level_label_black");
+    level_number_label = label("level_number_label", _(" LEVEL"), cyan, 9.75, "middle_panel", 0, 82, 181, 18,
+                               Align::center);
+    level_number_black = shadow_of(level_number_label, "level_number_black");
+    rank_for_10_label = label("rank_for_10_label", _("For Your Last  10 Games"), white, 10.5, "last_panel", 0, 42, 181,
+                              20, Align::center);
+    rank_for_10_black = shadow_of(rank_for_10_label, "rank_for_10_black");
+    const Ladder& steps = ladder(false);
+    for (int i = 0; i < 16; ++i) {
+        Label& step = rank_name_label[i];
+        step = label("rank_name_label", _(steps[i % 8].caption), magenta, 11.25, i < 8 ? "middle_panel" : "last_panel",
+                     10, 108 + 26 * (i % 8), 165, 22);
+        step.index = i;
+        rank_name_background[i] = shadow_of(step, "rank_name_background");
+    }
+
+    PLAY_AGAIN_COMMAND = button("PLAY_AGAIN_COMMAND", _("Play the same game again"), 5, 334, 250);
+    advance_level_command = button("advance_level_command", _(advance_title), 260, 334, 367);
+    // TRANSLATORS: one line about 620 px wide under the score summary's buttons.
+    Label1 = label("Label1", _("To play again at a different level, use the menu at the top."), white, 9.75, "", 5, 366,
+                   622, 16, Align::center);
+    status_bar_image = panel("status_bar_image", "status_strip", "", 0, 382, 632, 21);
+    high_scores_label = label("high_scores_label", _("Your Highest Scores:"), black, 9.75, "", 6, 384, 620, 17);
+    // Beside the line under the two big buttons, clear of its centred text.
+    // TRANSLATORS: a small button about 96 px wide, and the title of its window.
+    my_progress_button = button("my_progress_button", _("My Progress"), 531, 363, 96);
+    my_progress_button.height = 19;
+    my_progress_button.font.size = 8.25;
+
+    // The promotion screen.
+    Promotion_screen_container = panel("Promotion_screen_container", "", "", 0, 0, 634, 422);
+    Promotion_screen_container.back = dark_blue;
+    Promotion_screen_container.filled = true;
+    Promotion_screen_container.visible = false;
+    const char* promo = "Promotion_screen_container";
+    congratulations_label = label("congratulations_label", "", yellow, 18, promo, 0, 78, 634, 34, Align::center);
+    promotion_label = label("promotion_label", _("You've been promoted..."), yellow, 18, promo, 0, 128, 634, 34,
+                            Align::center);
+    old_rank_label = label("old_rank_label", "", yellow, 18, promo, 0, 190, 634, 34, Align::center);
+    new_rank_label = label("new_rank_label", "", yellow, 18, promo, 0, 234, 634, 34, Align::center);
+    good_work_label = label("good_work_label", _("Keep up the good work!!!"), yellow, 18, promo, 0, 300, 634, 34,
+                            Align::center);
+    for (int i = 0; i < 2; ++i) {
+        promotion_picture[i] = panel("promotion_picture", "promotion_star", promo, i == 0 ? 24 : 530, 176, 80, 80);
+        promotion_picture[i].index = i;
+        // The words beside them say the news.
+        promotion_picture[i].role = Role::decoration;
+    }
+
+    hand_icon_image = panel("hand_icon_image", "hand_pointer", "", 0, 0, 32, 32);
+    hand_icon_image.visible = false;
+
+    Timer1.interval = 500;
+    Timer1.enabled = true;
+    promotion_timer.interval = 100;
+}
+
+}  // namespace duo
