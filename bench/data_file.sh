@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Reads a large player data file the way the game does, beside `wc -l` on the
-# same file: the names read at start-up, a known player's sign-in and the
-# score summary's load (both through their screens), and the scores of one
-# kind alone. Median times, their ratios, and the peak memory for two file
-# sizes (it must not grow with the file). The large file has 1,000,000
-# records unless told; 20000000 makes the 1 GB file of a school's server.
+# same file, each command held to one processor (taskset -c 0): the names
+# the sign-in list shows, a known player's sign-in and the score summary's
+# load (both through their screens), the class overview as its window fills
+# it, and the report through the program itself, which loads no Qt for it;
+# and every record handed over with nothing done with it, the reading they
+# all share. Median times, their ratios to `wc -l`, and the peak memory for
+# two file sizes (it must not grow with the file). The large file has
+# 1,000,000 records of 500 players unless told.
 #   bench/data_file.sh <build-dir> [records] [rounds]
 #
 # The machines are shared: the commands take turns, one run of each per
@@ -14,8 +17,16 @@ set -euo pipefail
 build="${1:?usage: bench/data_file.sh <build-dir> [records] [rounds]}"
 records="${2:-1000000}"
 bin="$build/bench/data_file_bench"
-[ -x "$bin" ] || { echo "missing $bin: build the project first" >&2; exit 1; }
+progress="$build/bench/progress_bench"
+game="$build/algebra-duomara"
+for f in "$bin" "$progress" "$game"; do
+  [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
+done
 command -v /usr/bin/time >/dev/null || { echo "missing /usr/bin/time" >&2; exit 1; }
+command -v taskset >/dev/null || { echo "missing taskset (util-linux)" >&2; exit 1; }
+
+# The report needs no display: without one, nothing can even try a window.
+unset DISPLAY WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -26,24 +37,24 @@ players=500
 big="$work/1m/amath.txt"
 
 # The kind of game selected: Player 7, game 203, Ten Problem Game, Choose Formula.
-kind=("Player 7" 203 0 1)
+name="$("$bin" name 7)"
+kind=("$name" 203 0 1)
 
-# The names are read in parts at once, one a processor thread; the row
-# marked "one pass" reads them in one, to compare.
-labels=("wc -l" "read the player names" "sign in a known player" "open the score summary"
-        "select one kind's scores" "read the names, one pass")
+labels=("wc -l" "records only" "the sign-in list" "sign in a known player" "open the score summary"
+        "the class overview" "--report")
 # run <index> <folder> [wrapper...]: the command of that label on the file
-# in <folder>, run by the wrapper when one is given
+# in <folder>, on processor 0, run by the wrapper when one is given
 run() {
   local i="$1" dir="$2"
   shift 2
   case "$i" in
-    0) "$@" wc -l "$dir/amath.txt" ;;
-    1) "$@" "$bin" names "$dir" ;;
-    2) "$@" "$bin" sign_in "$dir" "${kind[0]}" ;;
-    3) "$@" "$bin" summary "$dir" "${kind[@]}" ;;
-    4) "$@" "$bin" scores "$dir" "${kind[@]}" ;;
-    5) "$@" "$bin" names "$dir" 1 ;;
+    0) "$@" taskset -c 0 wc -l "$dir/amath.txt" ;;
+    1) "$@" taskset -c 0 "$progress" records "$dir" ;;
+    2) "$@" taskset -c 0 "$bin" names "$dir" ;;
+    3) "$@" taskset -c 0 "$bin" sign_in "$dir" "${kind[0]}" ;;
+    4) "$@" taskset -c 0 "$bin" summary "$dir" "${kind[@]}" ;;
+    5) "$@" taskset -c 0 "$progress" overview "$dir" ;;
+    6) "$@" taskset -c 0 "$game" --report --data-dir "$dir" ;;
   esac
 }
 
@@ -66,19 +77,23 @@ median_ms() {
 }
 peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
 
-echo "data file: $(wc -l <"$big") records of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
-  "selected kind: $("$bin" scores "$work/1m" "${kind[@]}"); ${kind[0]} $("$bin" sign_in "$work/1m" "${kind[0]}")"
-echo "median of $runs rounds after $warmups warm-ups, the commands taking turns; $(nproc) processor threads;" \
+echo "data file: $(wc -l <"$big") lines of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
+  "$("$progress" records "$work/1m"); $("$bin" names "$work/1m");" \
+  "report: $(($("$game" --report --data-dir "$work/1m" | wc -l) - 1)) rows"
+echo "selected kind: $("$bin" scores "$work/1m" "${kind[@]}"); $("$bin" sign_in "$work/1m" "${kind[0]}")"
+echo "median of $runs rounds after $warmups warm-ups, the commands taking turns, each on processor 0;" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 base="$(median_ms 0)"
-printf '  %-28s %10s %9s\n' "" "median" "x wc -l"
+printf '  %-24s %10s %9s\n' "" "median" "x wc -l"
 for i in "${!labels[@]}"; do
   m="$(median_ms "$i")"
-  printf '  %-28s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
+  printf '  %-24s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
 done
 
 echo "peak resident memory (KB)"
-printf '  %-28s %12s %12s\n' "" "100k records" "$records records"
+printf '  %-24s %12s %12s %10s\n' "" "100k records" "$records records" "growth"
 for i in "${!labels[@]}"; do
-  printf '  %-28s %12s %12s\n' "${labels[$i]}" "$(peak_kb "$i" "$work/100k")" "$(peak_kb "$i" "$work/1m")"
+  small="$(peak_kb "$i" "$work/100k")"
+  large="$(peak_kb "$i" "$work/1m")"
+  printf '  %-24s %12s %12s %10s\n' "${labels[$i]}" "$small" "$large" "$((large - small))"
 done

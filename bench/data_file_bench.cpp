@@ -1,7 +1,7 @@
 // Drives the player data file for bench/data_file.sh:
 //   data_file_bench generate <folder> <records> <players>   writes <folder>/amath.txt
-//   data_file_bench names <folder> [parts]                  reads the player names; in that many
-//                                                           parts at once when told (1: one pass)
+//   data_file_bench name <n>                                the name generate gives player n
+//   data_file_bench names <folder>                          reads the player names
 //   data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>
 //   data_file_bench sign_in <folder> <name>                 signs in a known player
 //   data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>
@@ -10,7 +10,6 @@
 #include "engine/settings.h"
 #include "no_requests.h"
 #include "players/data_file.h"
-#include "players/record_fields.h"
 #include "players/sign_in_screen.h"
 #include "players/summary_screen.h"
 
@@ -19,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +34,19 @@ struct SplitMix {
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 };
 
+// The name of player `n`: "Player <n>" grown to one of many lengths, some
+// with accented letters in UTF-8 and some in Latin-1, which is no UTF-8.
+std::string player_name(int n) {
+    std::string name = "Player " + std::to_string(n);
+    if (n % 20 == 3) name += " Jos\xC3\xA9 Mu\xC3\xB1oz";   // UTF-8
+    if (n % 20 == 7) name += " Fran\xE7ois";                // Latin-1
+    name.resize(name.size() + static_cast<std::size_t>(n * 7 % 41), n % 2 ? 'x' : ' ');
+    return name;
+}
+
+// A file like a large class's over many years: every kind of game, Time
+// Trials among them, lines ending in CR LF and some in LF alone (as an
+// editor may leave them), and about one line in a hundred damaged.
 int generate(const std::filesystem::path& folder, long records, int players) {
     std::filesystem::create_directories(folder);
     const std::string path = (folder / duo::data_file_name).string();
@@ -42,14 +55,24 @@ int generate(const std::filesystem::path& folder, long records, int players) {
         std::perror(path.c_str());
         return 1;
     }
+    std::vector<std::string> names;
+    for (int n = 0; n < players; ++n) names.push_back(player_name(n));
     static const int hints[] = {5, 10, 15, 20, 25, 30, 45, 60, 1000};
+    static const char* const damage[] = {"\"Player 1\",\"05-13-1998\",203,#FALSE#,9", "\"Player 2\",05-13-1998,101",
+                                         "\"Player 3\",\"05-13-1998\",203,#MAYBE#,100,30,0",
+                                         "\"Player 4\",\"05-13-1998\",203,#TRUE#,99999,30,0", ""};
     SplitMix rng;
     for (long i = 0; i < records; ++i) {
+        const char* const end = rng.below(10) == 0 ? "\n" : "\r\n";
+        if (rng.below(100) == 0) {
+            std::fprintf(out, "%s%s", damage[rng.below(5)], end);
+            continue;
+        }
         const int game = rng.below(2) ? 101 + rng.below(21) : 202 + rng.below(21);
-        std::fprintf(out, "\"Player %d\",\"%02d-%02d-%d\",%d,%s,%d,%d,%d\r\n", rng.below(players),
+        const int way = game > 202 ? rng.below(3) : 2 * rng.below(2);
+        std::fprintf(out, "\"%s\",\"%02d-%02d-%d\",%d,%s,%d,%d,%d%s", names[rng.below(players)].c_str(),
                      1 + rng.below(12), 1 + rng.below(28), 1998 + rng.below(30), game,
-                     rng.below(4) == 0 ? "#TRUE#" : "#FALSE#", rng.below(1800) - 200, hints[rng.below(9)],
-                     rng.below(3));
+                     rng.below(4) == 0 ? "#TRUE#" : "#FALSE#", rng.below(1800) - 200, hints[rng.below(9)], way, end);
     }
     if (std::fclose(out) != 0) {
         std::perror(path.c_str());
@@ -118,9 +141,8 @@ int summary(const std::filesystem::path& folder, char** kind) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 5) return generate(argv[2], std::atol(argv[3]), std::atoi(argv[4]));
-    if (mode == "names" && (argc == 3 || (argc == 4 && std::atoi(argv[3]) > 0))) {
-        const duo::PlayerNames names = argc == 4 ? duo::read_player_names_in_parts(argv[2], std::atoi(argv[3]))
-                                                 : duo::read_player_names(argv[2]);
+    if (mode == "names" && argc == 3) {
+        const duo::PlayerNames names = duo::read_player_names(argv[2]);
         if (!names.ok()) {
             std::fprintf(stderr, "%s\n", names.error.c_str());
             return 1;
@@ -139,11 +161,16 @@ int main(int argc, char** argv) {
         std::printf("%lld scores\n", static_cast<long long>(scores.matching_games));
         return 0;
     }
+    if (mode == "name" && argc == 3) {
+        std::printf("%s\n", player_name(std::atoi(argv[2])).c_str());
+        return 0;
+    }
     if (mode == "sign_in" && argc == 4) return sign_in(argv[2], argv[3]);
     if (mode == "summary" && argc == 7) return summary(argv[2], argv + 3);
     std::fprintf(stderr,
                  "usage: data_file_bench generate <folder> <records> <players>\n"
-                 "       data_file_bench names <folder> [parts]\n"
+                 "       data_file_bench name <n>\n"
+                 "       data_file_bench names <folder>\n"
                  "       data_file_bench scores <folder> <name> <game> <time trial 0|1> <way>\n"
                  "       data_file_bench sign_in <folder> <name>\n"
                  "       data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>\n");

@@ -151,20 +151,30 @@ std::vector<PlayerRecord> records_of(std::string_view bytes) {
     return records;
 }
 
-// A check for the history reader that takes some records by their values,
-// and makes sure that it is shown the values only.
-bool some_values(const PlayerRecord& r) {
-    require(r.player_name.empty() && r.game_date.empty());
-    return r.game_number % 3 != 0 && r.hint_delay >= 0;
+// The records sign-in restores: games of a practice function (101 to 121)
+// or an Algebra Game level (202 to 222), played as Calculate Value (0) or
+// Figure Formula and Calculate (2), or as Choose Formula (1) on a level
+// after the first, with a hint delay the menu offers: 5 to 60 seconds in
+// steps of 5, or 1000 for none.
+bool counts(const PlayerRecord& r) {
+    const int g = r.game_number;
+    const bool game = (g >= 101 && g <= 121) || (g >= 202 && g <= 222);
+    return game && (r.way_to_play == 0 || r.way_to_play == 2 || (r.way_to_play == 1 && g >= 203));
+}
+
+bool restorable(const PlayerRecord& r) {
+    const int d = r.hint_delay;
+    return counts(r) && (d == 1000 || (d >= 5 && d <= 60 && d % 5 == 0));
 }
 
 struct Expected {
     duo::PlayerNames names;
-    duo::PlayerHistory history, checked_history;
+    duo::PlayerHistory history;
     duo::Scores scores;
 };
 
 void add_to(duo::PlayerHistory& h, const PlayerRecord& r) {
+    if (!restorable(r)) return;
     ++h.games;
     h.last = r;
     if (r.way_to_play == 2) h.played_figure_formula = true;
@@ -178,10 +188,6 @@ Expected expected_from(const std::vector<PlayerRecord>& records, const PlayerRec
         }
         if (r.player_name != game.player_name) continue;
         add_to(e.history, r);
-        PlayerRecord values = r;
-        values.player_name.clear();
-        values.game_date.clear();
-        if (some_values(values)) add_to(e.checked_history, r);
         if (r.game_number == game.game_number && r.time_trial_game == game.time_trial_game &&
             r.way_to_play == game.way_to_play) {
             e.scores.last.push_back(r.game_score);
@@ -211,7 +217,6 @@ Expected check_readers(std::string_view bytes, const PlayerRecord& game) {
     const duo::PlayerNames names = duo::read_player_names(dir);
     require(names.ok() && names.names == e.names.names);
     require(same(duo::read_player_history(dir, game.player_name), e.history));
-    require(same(duo::read_player_history(dir, game.player_name, some_values), e.checked_history));
     const duo::Scores scores = duo::read_scores(
         dir, {game.player_name, game.game_number, game.time_trial_game, game.way_to_play});
     require(scores.ok() && scores.last == e.scores.last && scores.top == e.scores.top &&
@@ -401,7 +406,8 @@ void append_one(Orders& orders, const std::vector<std::string>& listed, std::str
 
     const Expected after = check_readers(now, game);
     if (outcome.ok()) {
-        require(after.history.games == before.history.games + 1 && after.history.last == game);
+        require(after.history.games == before.history.games + (restorable(game) ? 1 : 0));
+        require(after.history.last == (restorable(game) ? std::optional<PlayerRecord>(game) : before.history.last));
         require(after.scores.matching_games == before.scores.matching_games + 1 &&
                 after.scores.last.back() == game.game_score);
     } else if (now == old) {

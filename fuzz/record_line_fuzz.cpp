@@ -1,35 +1,33 @@
-// A record's line is read a word of bytes at a time, looking past the
-// line's end; it must read every line as the reading a byte at a time does,
-// whatever stands past the line.
+// A record's line as the program reads it must be read as the reading a
+// byte at a time reads it, written apart in the tests.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
-#include "players/record_fields.h"
+#include "players/record_format.h"
+#include "record_line_oracle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The line is the input up to its first line feed; what follows it is
-    // what the buffer holds past the line, then the reader's slack.
+    // The line is the input up to its first line feed, copied to memory of
+    // its own so that the sanitizers see any look past its end.
     const auto* const bytes = reinterpret_cast<const char*>(data);
     const void* const feed = std::memchr(bytes, '\n', size);
     const std::size_t length = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes) : size;
-    std::vector<char> buffer(size + duo::record_parse_slack, '\0');
-    std::memcpy(buffer.data(), bytes, size);
-    // The line alone, with nothing readable past it, for the byte-at-a-time reading.
-    const std::vector<char> line(bytes, bytes + length);
+    const std::unique_ptr<char[]> line(new char[length]);
+    if (length != 0) std::memcpy(line.get(), bytes, length);
+    const std::string_view text(line.get(), length);
 
-    duo::RecordFields quick, simply;
-    const bool quick_ok = duo::parse_record_line(buffer.data(), buffer.data() + length, quick);
-    const bool simply_ok = duo::parse_record_line_simply(line.data(), line.data() + length, simply);
-    if (quick_ok != simply_ok) std::abort();
-    if (!quick_ok) return 0;
-    const auto offset = [](const duo::RecordFields& r, const char* base) { return r.player_name.data() - base; };
-    if (offset(quick, buffer.data()) != offset(simply, line.data()) || quick.player_name != simply.player_name ||
-        quick.game_date != simply.game_date || quick.game_number != simply.game_number ||
-        quick.time_trial_game != simply.time_trial_game || quick.game_score != simply.game_score ||
-        quick.hint_delay != simply.hint_delay || quick.way_to_play != simply.way_to_play)
+    duo::RecordFields plain, simply;
+    const bool plain_ok = duo::read_record_line(text, plain);
+    const bool simply_ok = duo::oracle::read_line(text, simply);
+    if (plain_ok != simply_ok) std::abort();
+    if (!plain_ok) return 0;
+    if (plain.player_name.data() != simply.player_name.data() || plain.player_name != simply.player_name ||
+        plain.game_date != simply.game_date || plain.game_number != simply.game_number ||
+        plain.time_trial_game != simply.time_trial_game || plain.game_score != simply.game_score ||
+        plain.hint_delay != simply.hint_delay || plain.way_to_play != simply.way_to_play)
         std::abort();
     return 0;
 }

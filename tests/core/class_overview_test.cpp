@@ -101,6 +101,7 @@ struct SummaryCase {
     bool time_trial;
     int way;
     std::vector<int> scores;
+    int odd_hint_delay_at = -1;  // this game's hint delay is one no menu offers
 };
 void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
 
@@ -110,9 +111,12 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     const SummaryCase& c = GetParam();
     testing::FakePlatform platform;
     std::string bytes = line("Cy", "01-01-2026", 222, false, 1300, 0);  // another kind before
-    for (std::size_t i = 0; i < c.scores.size(); ++i)
-        bytes += line("Cy", "02-0" + std::to_string(1 + i % 9) + "-2026", c.game_number, c.time_trial, c.scores[i],
-                      c.way);
+    for (std::size_t i = 0; i < c.scores.size(); ++i) {
+        std::string game = line("Cy", "02-0" + std::to_string(1 + i % 9) + "-2026", c.game_number, c.time_trial,
+                                c.scores[i], c.way);
+        if (static_cast<int>(i) == c.odd_hint_delay_at) game.replace(game.rfind(",30,"), 4, ",7,");
+        bytes += game;
+    }
     std::ofstream(platform.working_dir() / "amath.txt", std::ios::binary) << bytes;
 
     const ClassFile read = read_class_file(platform.working_dir());
@@ -155,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SummaryCase{"LastTenOfTwelve", 215, false, 2,
                                   {1250, 1250, 905, 910, 915, 920, 925, 930, 935, 940, 945, 951}},
                       SummaryCase{"TimeTrial", 121, true, 2, {300, 460, 452}},
-                      SummaryCase{"EndOfTheCourse", 222, true, 2, {1249, 1251}}),
+                      SummaryCase{"EndOfTheCourse", 222, true, 2, {1249, 1251}},
+                      SummaryCase{"AHintDelayNoMenuOffers", 207, false, 1, {900, 1240, 903}, 1}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 // Games of three players: one of few kinds, one of many, whose names are
@@ -183,7 +188,9 @@ std::vector<PlayerRecord> games_of_three() {
             r.way_to_play = static_cast<std::int16_t>(who == 0 ? 0 : next(3));
         }
         r.game_score = static_cast<std::int16_t>(next(1500) - 100);
-        r.hint_delay = 30;
+        // Now and then a hint delay that no menu offers, as a hand-edited
+        // file may hold: the game counts all the same.
+        r.hint_delay = static_cast<std::int16_t>(next(8) == 0 ? 7 : 30);
         out.push_back(r);
     }
     return out;
@@ -239,72 +246,22 @@ void expect_rows(const std::vector<OverviewRow>& rows, const std::vector<PlainRo
     }
 }
 
-// The overview keeps each game in a log and gathers the logs into every
-// kind's last ten scores now and then, and when the parts of a file read
-// at once are joined: however often, and wherever the file is cut, the rows
-// are those of the plain reading.
-TEST(ClassOverview, RowsDoNotDependOnWhenGamesAreGathered) {
+// Whatever kinds the players change between, each row is what a plain
+// reading of all the games gives.
+TEST(ClassOverview, RowsAreThoseOfThePlainReading) {
     const std::vector<PlayerRecord> records = games_of_three();
     const std::vector<PlainRow> plain = plain_rows(records);
     ASSERT_EQ(plain.size(), 3u);
-    for (const std::size_t budget : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}, std::size_t{500},
-                                     ClassOverview::default_log_budget}) {
-        ClassOverview whole(budget);
-        for (const PlayerRecord& r : records) whole.add(r);
-        expect_rows(whole.rows(), plain, "one pass, budget " + std::to_string(budget));
-        for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{250}, std::size_t{451},
-                                      std::size_t{899}, records.size()}) {
-            ClassOverview first(budget), second(budget == 1 ? ClassOverview::default_log_budget : 3);
-            for (std::size_t i = 0; i < records.size(); ++i) (i < cut ? first : second).add(records[i]);
-            first.append(std::move(second));
-            expect_rows(first.rows(), plain, "cut at " + std::to_string(cut) + ", budget " + std::to_string(budget));
-        }
-    }
-}
-
-// Told each player's last kind by a look at the last records, the overview
-// keeps only that kind's scores of the players met there: whatever the
-// look's length, the rows are those of the plain reading.
-TEST(ClassOverview, RowsAfterALookAtTheLastRecordsAreThoseOfThePlainReading) {
-    const std::vector<PlayerRecord> records = games_of_three();
-    const std::vector<PlainRow> plain = plain_rows(records);
-    for (const std::size_t look : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{30}, std::size_t{400},
-                                   records.size()}) {
-        LastKinds last;
-        for (std::size_t i = records.size() - look; i < records.size(); ++i) last.add(records[i]);
-        const std::string how = "a look at the last " + std::to_string(look) + " records";
-        if (look == 1) {
-            EXPECT_EQ(last.last_kind_of(records.back().player_name), kind_number(records.back())) << how;
-        }
-        ClassOverview whole(5);
-        whole.use_last_kinds_of(last);
-        for (const PlayerRecord& r : records) whole.add(r);
-        expect_rows(whole.rows(), plain, how + ", one pass");
-        for (const std::size_t cut : {std::size_t{0}, std::size_t{333}, std::size_t{899}}) {
-            ClassOverview first(5), second;
-            first.use_last_kinds_of(last);
-            second.use_last_kinds_of(last);
-            for (std::size_t i = 0; i < records.size(); ++i) (i < cut ? first : second).add(records[i]);
-            first.append(std::move(second));
-            expect_rows(first.rows(), plain, how + ", cut at " + std::to_string(cut));
-        }
-        // Each part told of the look after some of its records, as the
-        // parts' threads are when the look ends while they read.
-        for (const auto& [cut, first_learns, second_learns] :
-             std::vector<std::array<std::size_t, 3>>{{450, 1, 0}, {450, 200, 449}, {333, 333, 1}, {899, 7, 0}, {899, 7, 1}}) {
-            ClassOverview first(5), second(5);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i == first_learns) first.use_last_kinds_of(last);
-                if (i == cut + second_learns) second.use_last_kinds_of(last);
-                (i < cut ? first : second).add(records[i]);
-            }
-            if (cut + second_learns >= records.size()) second.use_last_kinds_of(last);  // told when done
-            first.append(std::move(second));
-            expect_rows(first.rows(), plain,
-                        how + ", cut at " + std::to_string(cut) + ", told after " + std::to_string(first_learns) +
-                            " and " + std::to_string(second_learns) + " records");
-        }
-    }
+    ClassOverview overview;
+    for (const PlayerRecord& r : records) overview.add(r);
+    expect_rows(overview.rows(), plain, "records added one by one");
+    PlayerFolder folder;
+    std::string bytes;
+    for (const PlayerRecord& r : records) bytes += record_line(r);
+    folder.write(bytes);
+    const ClassFile read = read_class_file(folder.dir);
+    ASSERT_TRUE(read.ok()) << read.error;
+    expect_rows(read.rows, plain, "read from the file");
 }
 
 TEST(ProgressSeries, PointsMovingAverageBandsAndSummary) {

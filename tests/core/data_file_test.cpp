@@ -50,6 +50,15 @@ public:
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The records of the player, in file order.
+    std::vector<PlayerRecord> records_of(std::string_view name) {
+        std::vector<PlayerRecord> found;
+        const FileOutcome visited = for_each_record(dir, [&](const PlayerRecord& r) {
+            if (r.player_name == name) found.push_back(r);
+        });
+        EXPECT_TRUE(visited.ok()) << visited.error;
+        return found;
+    }
     // Every score of the kind, in file order, as every record read shows
     // them; what read_scores says of the kind must agree: their count, the
     // last of them and the highest.
@@ -136,19 +145,24 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "ann", "Jo, Example", "Zo\xC3\xAB \xE6\x9D\x8E",
                                                      "Ren\xE9\x80\xFF", "  blanks  "}));
 
-    for (std::size_t i = 1; i + 1 < games.size(); ++i) {
-        const PlayerHistory h = read_player_history(dir, games[i].player_name);
-        ASSERT_TRUE(h.ok()) << h.error;
-        EXPECT_EQ(h.games, 1);
-        ASSERT_TRUE(h.last.has_value());
-        EXPECT_EQ(*h.last, games[i]);
-    }
+    for (std::size_t i = 1; i + 1 < games.size(); ++i)
+        EXPECT_EQ(records_of(games[i].player_name), std::vector<PlayerRecord>{games[i]});
+    EXPECT_EQ(records_of("Ann"), (std::vector<PlayerRecord>{games.front(), games.back()}));
+    EXPECT_EQ(records_of("ANN"), std::vector<PlayerRecord>{});
+
+    // Sign-in's history holds only the records whose settings it can
+    // restore: not Ann's last game, Choose Formula in practice, which no
+    // menu offers.
     const PlayerHistory ann = read_player_history(dir, "Ann");
-    EXPECT_EQ(ann.games, 2);
+    ASSERT_TRUE(ann.ok()) << ann.error;
+    EXPECT_EQ(ann.games, 1);
     ASSERT_TRUE(ann.last.has_value());
-    EXPECT_EQ(*ann.last, games.back());
+    EXPECT_EQ(*ann.last, games.front());
     EXPECT_FALSE(ann.played_figure_formula);
-    EXPECT_TRUE(read_player_history(dir, "ann").played_figure_formula);
+    const PlayerHistory other_ann = read_player_history(dir, "ann");
+    EXPECT_EQ(other_ann.games, 1);
+    EXPECT_TRUE(other_ann.played_figure_formula);
+    EXPECT_EQ(read_player_history(dir, "Jo, Example").games, 0);
     const PlayerHistory nobody = read_player_history(dir, "ANN");
     EXPECT_EQ(nobody.games, 0);
     EXPECT_FALSE(nobody.last.has_value());
@@ -377,11 +391,11 @@ TEST_F(DataFileTest, ANameTheReadersListCanBeWrittenAgain) {
         write_file(stored);
         EXPECT_EQ(read_player_names(dir).names,
                   (c.listed ? std::vector<std::string>{"Ann", name, "Cy"} : std::vector<std::string>{"Ann", "Cy"}));
-        EXPECT_EQ(read_player_history(dir, name).games, c.listed ? 1 : 0);
+        EXPECT_EQ(records_of(name).size(), c.listed ? 1u : 0u);
 
         EXPECT_EQ(append_game(dir, record(name, 101, false, 510, 30, 0)).error, c.error);
         EXPECT_EQ(file_bytes(), c.error.empty() ? stored + line(name, 101, false, 510) : stored);
-        EXPECT_EQ(read_player_history(dir, name).games, c.games_after);
+        EXPECT_EQ(records_of(name).size(), static_cast<std::size_t>(c.games_after));
     }
 }
 

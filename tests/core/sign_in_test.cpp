@@ -11,6 +11,7 @@
 #include "fake_platform.h"
 #include "fake_requests.h"
 #include "player_folder.h"
+#include "players/game_kinds.h"
 #include "players/sign_in_screen.h"
 #include "shell/app.h"
 

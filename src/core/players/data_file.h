@@ -10,13 +10,7 @@
 // records reach, and reads up to there. So appends never interleave, and no
 // reader meets half a record.
 //
-// A line holds seven fields, quoted texts unescaped, flags as #TRUE#/#FALSE#,
-// numbers in decimal, single commas, no blanks, and ends in CR LF:
-//     "Jo Example","05-13-1998",203,#FALSE#,1040,30,1
-// Readers take LF alone as a line end too and skip any line that is not
-// exactly one record, so a damaged line never shifts the records after it.
-// A line longer than max_record_line_bytes (without its line end), or one
-// whose name is longer than max_player_name_bytes, is not a record either.
+// Each line holds one record (record_format.h).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "players/record_format.h"
 
 namespace duo {
 
@@ -42,29 +38,6 @@ inline constexpr int recent_games = 10;
 inline constexpr int last_scores_kept = recent_games + 1;
 inline constexpr int top_scores_kept = 10;
 
-// The longest player name a record holds, one limit for reading, writing and
-// signing in: as much as fits in a line of 8192 bytes, the readers' limit in
-// earlier versions, around the shortest other fields, "","",0,#TRUE#,0,0,0
-// (a reader takes any date text). So every name an earlier version listed is
-// listed still, and can be written too.
-inline constexpr int max_player_name_bytes = 8172;
-// The longest line a record can take: the longest name with the longest of
-// everything else. Anything longer is damage and is dropped unread.
-inline constexpr std::string_view longest_fields_but_name = R"("","mm-dd-yyyy",-32768,#FALSE#,-32768,-32768,-32768)";
-inline constexpr int max_record_line_bytes = max_player_name_bytes + static_cast<int>(longest_fields_but_name.size());
-
-// One finished game, one line of the file.
-struct PlayerRecord {
-    std::string player_name;   // bytes as typed at sign-in
-    std::string game_date;     // mm-dd-yyyy
-    std::int16_t game_number = 0;
-    bool time_trial_game = false;
-    std::int16_t game_score = 0;
-    std::int16_t hint_delay = 0;
-    std::int16_t way_to_play = 0;
-    bool operator==(const PlayerRecord&) const = default;
-};
-
 // Outcome of an access that yields nothing but success or failure.
 struct FileOutcome {
     std::string error;  // empty when it worked, otherwise the reason for the player
@@ -79,11 +52,12 @@ struct PlayerNames {
     bool ok() const { return error.empty(); }
 };
 
-// What sign-in restores from one player's records.
+// What sign-in restores from one player's records: only those whose
+// settings it can restore take part (is_restorable, game_kinds.h).
 struct PlayerHistory {
-    std::int64_t games = 0;                // records of the player
-    std::optional<PlayerRecord> last;      // the player's last record, if any
-    bool played_figure_formula = false;    // some record has way_to_play 2
+    std::int64_t games = 0;                // such records of the player
+    std::optional<PlayerRecord> last;      // the last of them, if any
+    bool played_figure_formula = false;    // one of them has way_to_play 2
     std::string error;
     bool ok() const { return error.empty(); }
 };
@@ -114,18 +88,8 @@ FileOutcome prepare_data_file(const std::filesystem::path& folder);
 // A missing file reads as an empty one.
 PlayerNames read_player_names(const std::filesystem::path& folder);
 
-// The records whose player_name equals `player_name` byte for byte.
-PlayerHistory read_player_history(const std::filesystem::path& folder,
-                                  std::string_view player_name);
-
-// Tells whether a record's values can stand; it sees the numbers and the
-// flag of a record, its texts left empty.
-using RecordCheck = bool (*)(const PlayerRecord&);
-
-// As above, but a record that `accept` refuses is skipped as damaged, the
-// way a line that is not a record is skipped.
-PlayerHistory read_player_history(const std::filesystem::path& folder,
-                                  std::string_view player_name, RecordCheck accept);
+// The history of the player whose name equals `player_name` byte for byte.
+PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name);
 
 // Appends the record as one line of its own and flushes it to disk, holding
 // the file's lock meanwhile; when other instances of the game hold it for
@@ -157,5 +121,10 @@ Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
 // file. A missing file holds no records.
 FileOutcome for_each_record(const std::filesystem::path& folder,
                             const std::function<void(const PlayerRecord&)>& visit);
+
+// The same, with each record as it stands in the line read: for readers of
+// the whole file that keep little of each record.
+FileOutcome for_each_record_fields(const std::filesystem::path& folder,
+                                   const std::function<void(const RecordFields&)>& visit);
 
 }  // namespace duo

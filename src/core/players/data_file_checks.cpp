@@ -60,13 +60,6 @@ bool is_link(const fs::path& file) {
     return ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool is_date(std::string_view d) {
-    if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
-    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (d[i] < '0' || d[i] > '9') return false;
-    return true;
-}
-
 // A text marked with N_() in the player's language.
 std::string translated(std::string_view english) { return _(std::string(english).c_str()); }
 
@@ -128,23 +121,6 @@ std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file)
                 {translated(lead), file.string(), kind});
 }
 
-std::string unwritable(const PlayerRecord& r) {
-    const std::string_view name = r.player_name;
-    // TRANSLATORS: why a game cannot be saved, after "Your score could not
-    // be saved: ".
-    if (name.find('"') != std::string_view::npos) return _("a player name cannot contain a double quote (\")");
-    if (name.find_first_of("\r\n") != std::string_view::npos) return _("a player name cannot contain a line break");
-    if (name.size() > static_cast<std::size_t>(max_player_name_bytes)) {
-        // TRANSLATORS: why a game cannot be saved, after "Your score could
-        // not be saved: "; {1} is the longest name's number of bytes.
-        return fill(n_("the player name is longer than {1} bytes", "the player name is longer than {1} bytes",
-                       static_cast<unsigned long>(max_player_name_bytes)),
-                    {std::to_string(max_player_name_bytes)});
-    }
-    if (!is_date(r.game_date)) return _("the date is not in the form mm-dd-yyyy");
-    return {};
-}
-
 Descriptor::~Descriptor() {
     if (fd >= 0) ::close(fd);
 }
@@ -165,6 +141,13 @@ int lock_file(int fd, bool write, WriteCalls& calls) {
         calls.pause(retry);
         retry = std::min(retry * 2, longest_retry_seconds);
     }
+}
+
+void unlock_file(int fd) {
+    struct flock unlock {};
+    unlock.l_type = F_UNLCK;
+    unlock.l_whence = SEEK_SET;
+    ::fcntl(fd, set_lock, &unlock);
 }
 
 }  // namespace data_file_checks

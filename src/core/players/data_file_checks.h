@@ -1,7 +1,6 @@
 // What the reader and the writer of the player data file share: the reasons
-// a failure is told with, the checks of what stands where the file should be
-// and of what a record may hold, and the lock that makes instances of the
-// game take turns at the file.
+// a failure is told with, the checks of what stands where the file should be,
+// and the lock that makes instances of the game take turns at the file.
 #pragma once
 
 #include <cstdint>
@@ -50,9 +49,6 @@ std::string refusal(std::string_view lead, std::string_view why);
 // For a file that opened but is no ordinary file: what stands there instead.
 std::string not_a_file(std::string_view lead, mode_t mode, const fs::path& file);
 
-// Why the format cannot hold this record, or empty when it can.
-std::string unwritable(const PlayerRecord& record);
-
 // Runs `body`, turning anything it throws into a reason.
 template <class Result, class Body>
 Result guarded(std::string_view lead, Body&& body) {
@@ -85,6 +81,8 @@ struct Descriptor {
 // EAGAIN when others held the file all that time. A file system that keeps
 // no locks (ENOLCK, EINVAL, EOPNOTSUPP) is used as it is: 0 without a lock.
 int lock_file(int fd, bool write, WriteCalls& calls);
+// Lets go of the lock before the descriptor's close.
+void unlock_file(int fd);
 
 }  // namespace data_file_checks
 }  // namespace duo

@@ -1,7 +1,6 @@
 // The player data file's writer: the append of one record, under the file's
 // lock, and the file's creation at start-up.
 #include <cerrno>
-#include <charconv>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,31 +14,6 @@ namespace duo {
 namespace {
 
 using namespace data_file_checks;
-
-void put_number(std::string& out, std::int16_t v) {
-    char digits[8];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-    out.append(digits, end);
-}
-
-std::string record_line(const PlayerRecord& r) {
-    std::string out;
-    out.reserve(r.player_name.size() + 64);
-    out += '"';
-    out += r.player_name;
-    out += "\",\"";
-    out += r.game_date;
-    out += "\",";
-    put_number(out, r.game_number);
-    out += r.time_trial_game ? ",#TRUE#," : ",#FALSE#,";
-    put_number(out, r.game_score);
-    out += ',';
-    put_number(out, r.hint_delay);
-    out += ',';
-    put_number(out, r.way_to_play);
-    out += "\r\n";
-    return out;
-}
 
 // What must come before a record so that it starts a line of its own,
 // after the file's last byte: nothing after a line feed or in an empty

@@ -1,11 +1,7 @@
 #include "players/player_names.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <cwctype>
-#include <utility>
 
 #include <locale.h>
 #include <wctype.h>
@@ -108,129 +104,28 @@ std::string folded_name(std::string_view name) {
     return out;
 }
 
-namespace {
-
-// Eight bytes of a folded name from `at`, the first byte the highest, so
-// that they compare as numbers as the texts do; past its end, zeros.
-std::uint64_t eight_bytes(const std::string& s, std::size_t at) {
-    unsigned char b[8] = {};
-    if (at < s.size()) std::memcpy(b, s.data() + at, std::min<std::size_t>(8, s.size() - at));
-    std::uint64_t v = 0;
-    for (const unsigned char c : b) v = v << 8 | c;
-    return v;
-}
-
-// Sorts the places of the players by folded name, then by name: the
-// folded names as numbers of eight bytes at a time, never whole texts
-// again and again.
-class ListSorter {
-public:
-    ListSorter(const std::vector<std::string>& names, const std::vector<std::string>& keys,
-               std::vector<std::uint32_t>& order)
-        : names_(names), keys_(keys), order_(order), scratch_(order.size()) {}
-
-    // The places order_[first, last), whose folded names agree on their
-    // first `depth` bytes.
-    void sort(std::size_t first, std::size_t last, std::size_t depth) {
-        if (last - first < 2) return;
-        if (last - first <= 24) {
-            std::sort(order_.begin() + first, order_.begin() + last, [&](std::uint32_t a, std::uint32_t b) {
-                const int by_key = keys_[a].compare(keys_[b]);
-                return by_key != 0 ? by_key < 0 : names_[a] < names_[b];
-            });
-            return;
-        }
-        depth += common_bytes(first, last, depth);
-        Entry* e = scratch_.data();
-        for (std::size_t i = first; i < last; ++i) e[i] = {eight_bytes(keys_[order_[i]], depth), order_[i]};
-        sort_by_bytes(first, last);
-        for (std::size_t i = first; i < last; ++i) order_[i] = e[i].at;
-        // Names alike in these eight bytes: those that end within them
-        // first, shorter before longer; the rest by the bytes after.
-        for (std::size_t run = first; run < last;) {
-            std::size_t end = run + 1;
-            while (end < last && e[end].bytes == e[run].bytes) ++end;
-            if (end - run > 1) {
-                const auto o = order_.begin();
-                const auto longer = std::partition(o + run, o + end, [&](std::uint32_t a) {
-                    return keys_[a].size() <= depth + 8;
-                });
-                std::sort(o + run, longer, [&](std::uint32_t a, std::uint32_t b) {
-                    return keys_[a].size() != keys_[b].size() ? keys_[a].size() < keys_[b].size()
-                                                              : names_[a] < names_[b];
-                });
-                sort(static_cast<std::size_t>(longer - o), end, depth + 8);
-            }
-            run = end;
-        }
-    }
-
-private:
-    struct Entry {
-        std::uint64_t bytes;
-        std::uint32_t at;
-    };
-
-    // Sorts scratch_[first, last) by its bytes, a byte at a time from the
-    // last (each pass keeps the order of the one before), passing over a
-    // byte that all share.
-    void sort_by_bytes(std::size_t first, std::size_t last) {
-        const std::size_t n = last - first;
-        if (spare_.size() < scratch_.size()) spare_.resize(scratch_.size());
-        std::array<std::array<std::uint32_t, 256>, 8> counts{};
-        for (std::size_t i = first; i < last; ++i)
-            for (int k = 0; k < 8; ++k) ++counts[k][scratch_[i].bytes >> (8 * k) & 0xFF];
-        Entry* from = scratch_.data() + first;
-        Entry* to = spare_.data() + first;
-        for (int k = 0; k < 8; ++k) {
-            auto& count = counts[k];
-            if (count[scratch_[first].bytes >> (8 * k) & 0xFF] == n) continue;
-            std::uint32_t at = 0;
-            for (auto& c : count) at += std::exchange(c, at);
-            for (std::size_t i = 0; i < n; ++i) to[count[from[i].bytes >> (8 * k) & 0xFF]++] = from[i];
-            std::swap(from, to);
-        }
-        if (from != scratch_.data() + first) std::copy(from, from + n, scratch_.data() + first);
-    }
-
-    // How many bytes from `depth` on every folded name in the range shares
-    // with the first, before the shortest ends.
-    std::size_t common_bytes(std::size_t first, std::size_t last, std::size_t depth) const {
-        const std::string& one = keys_[order_[first]];
-        std::size_t common = one.size() - std::min(depth, one.size());
-        for (std::size_t i = first + 1; i < last && common > 0; ++i) {
-            const std::string& k = keys_[order_[i]];
-            const std::size_t n = std::min(common, k.size() - std::min(depth, k.size()));
-            std::size_t same = 0;
-            while (same < n && k[depth + same] == one[depth + same]) ++same;
-            common = same;
-        }
-        return common;
-    }
-
-    const std::vector<std::string>& names_;
-    const std::vector<std::string>& keys_;
-    std::vector<std::uint32_t>& order_;
-    std::vector<Entry> scratch_;
-    std::vector<Entry> spare_;
-};
-
-}  // namespace
-
 PlayerList player_list(std::vector<std::string> names) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (const std::string& n : names) keys.push_back(folded_name(n));
-    // Sorted as places in the lists, which move faster than the texts.
-    std::vector<std::uint32_t> order(names.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    ListSorter(names, keys, order).sort(0, order.size(), 0);
+    // Each name's folded form is made once, then the names are sorted by it.
+    struct Entry {
+        std::string folded;
+        std::string name;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (std::string& name : names) {
+        std::string folded = folded_name(name);
+        entries.push_back({std::move(folded), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int by_folded = a.folded.compare(b.folded);
+        return by_folded != 0 ? by_folded < 0 : a.name < b.name;
+    });
     PlayerList list;
-    list.names.reserve(order.size());
-    list.folded.reserve(order.size());
-    for (const std::uint32_t i : order) {
-        list.folded.push_back(std::move(keys[i]));
-        list.names.push_back(std::move(names[i]));
+    list.names.reserve(entries.size());
+    list.folded.reserve(entries.size());
+    for (Entry& e : entries) {
+        list.folded.push_back(std::move(e.folded));
+        list.names.push_back(std::move(e.name));
     }
     return list;
 }

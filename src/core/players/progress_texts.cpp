@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/menu_bar.h"
-#include "players/sign_in_screen.h"
 #include "text/translation.h"
 
 namespace duo {
@@ -71,28 +70,6 @@ int two_digits(std::string_view s, std::size_t at) {
 }
 
 }  // namespace
-
-int kind_number(const PlayerRecord& r) {
-    return kind_number(r.game_number, r.time_trial_game, r.way_to_play, r.hint_delay);
-}
-
-int kind_number(const KindOfGame& k) {
-    PlayerRecord r;
-    r.game_number = k.game_number;
-    r.time_trial_game = k.time_trial_game;
-    r.way_to_play = k.way_to_play;
-    r.hint_delay = 30;  // plays no part in the kind
-    return kind_number(r);
-}
-
-KindOfGame kind_of(int n) {
-    KindOfGame k;
-    k.way_to_play = static_cast<std::int16_t>(n % 3);
-    k.time_trial_game = (n / 3) % 2 == 1;
-    const int game = n / 6;
-    k.game_number = static_cast<std::int16_t>(game < 21 ? 101 + game : 202 + game - 21);
-    return k;
-}
 
 std::string kind_caption(const KindOfGame& k) {
     const MenuNames& names = menu_names();

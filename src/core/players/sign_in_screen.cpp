@@ -11,7 +11,6 @@
 
 namespace duo {
 
-bool is_restorable(const PlayerRecord& r) { return is_restorable(r.game_number, r.way_to_play, r.hint_delay); }
 
 SignInScreen::SignInScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
 
@@ -137,7 +136,7 @@ void SignInScreen::sign_in_known_player() {
     auto history = std::make_shared<PlayerHistory>();
     requests.file_work(
         [history, folder = platform.working_dir(), name = settings.player_name] {
-            *history = read_player_history(folder, name, is_restorable);
+            *history = read_player_history(folder, name);
         },
         [this, history] { restore(*history); }, _(reading_history_note));
 }

@@ -65,29 +65,6 @@ private:
 // TRANSLATORS: shown while the player's earlier games are read.
 inline constexpr const char* reading_history_note = N_("Reading your earlier games\u2026");
 
-// Whether a record's values can be a game the menus can reach: a practice
-// function or an Algebra Game level, a way to play that the game offers,
-// and a hint delay of the menu's. Sign-in restores no other record.
-bool is_restorable(const PlayerRecord& record);
-// The same from the record's numbers, for readers of the whole file. Every
-// test is made, without a jump: the processor cannot guess such values,
-// and a wrong guess costs more than the tests.
-inline bool is_restorable(int game_number, int way_to_play, int hint_delay) {
-    const int g = game_number;
-    const bool real_game = (static_cast<unsigned>(g - 101) <= 20u) | (static_cast<unsigned>(g - 202) <= 20u);
-    const bool offered_way = (way_to_play == calculate_value) | (way_to_play == figure_formula) |
-                             ((way_to_play == choose_formula) & (g > 202));
-    // The menu's delays 5, 10, ... 60, as the bits of a word.
-    constexpr std::uint64_t menu_delays = [] {
-        std::uint64_t bits = 0;
-        for (int d = 5; d <= 60; d += 5) bits |= std::uint64_t{1} << d;
-        return bits;
-    }();
-    const bool menu_hint_delay = (hint_delay == no_hint) | ((static_cast<unsigned>(hint_delay) < 64u) &
-                                                            static_cast<bool>((menu_delays >> (hint_delay & 63)) & 1));
-    return real_game & offered_way & menu_hint_delay;
-}
-
 // The messages of sign-in, looked up with _() when shown.
 // TRANSLATORS: the title of sign-in's message boxes about the name typed.
 inline constexpr const char* empty_name_title = N_("Name");

@@ -1,3 +1,14 @@
+// The program reads GNU gettext's .mo catalogues itself rather than through
+// the C library's gettext(), for three reasons:
+//   - gettext() finds a catalogue only for a locale the system has
+//     generated, and a fresh Debian system has none but C and C.UTF-8: a
+//     pupil who picks a language must get it without a system setting;
+//   - gettext() follows setlocale(), and setlocale() would change how the C
+//     library reads and writes numbers, those of the data file among them;
+//     this reader changes nothing global;
+//   - a catalogue here is a plain object, safe to read from any thread, so
+//     that work off the window's thread can say what it does in the
+//     player's language.
 #include "text/translation.h"
 
 #include <algorithm>
