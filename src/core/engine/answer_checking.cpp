@@ -66,17 +66,18 @@ void BoardScreen::puzzle_square_mouse_up(int) {}
 void BoardScreen::puzzle_square_click(int i) {
     BoardElements& b = screen;
     Label& square = b.puzzle_square[i];
-    // 1. Only an active square of a running problem takes an answer.
+    // Only an active square of a running problem takes an answer.
     if (!is_active(square) || !state.problem_running || start_button_visible()) {
         sound_beep(settings, platform);
         return;
     }
-    // 2.
+    // The answer is taken with a click; the pressed square's frame and the
+    // introductions go.
     b.puzzle_square_yellow.visible = false;
     play_click_sound(settings, platform);
     b.initial_instructions_textbox[0].visible = false;
     b.initial_instructions_textbox[1].visible = false;
-    // 3.
+    // Right answer.
     if (shows_number(square, state.correct_answer)) {
         b.X_label.visible = false;
         b.Y_label.visible = false;

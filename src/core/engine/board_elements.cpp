@@ -46,11 +46,11 @@ ReadingOrder reading_order() {
     auto add = [&order](std::initializer_list<const char*> names) {
         for (const char* n : names) order.names.emplace_back(n);
     };
-    // 1. The question.
+    // The question.
     add({"instruction_label", "q_combat_instructions_label", "p_combat_instructions_label"});
     for (int i = 0; i < 3; ++i) order.names.push_back(indexed("initial_instructions_textbox", i));
     add({"formula_label"});
-    // 2. The table: x, y and z over the eight columns.
+    // The table: x, y and z over the eight columns.
     ElementTable table;
     table.name = "xyz_table";
     table.description = _("Values of x, y and z");
@@ -62,7 +62,7 @@ ReadingOrder reading_order() {
     }
     order.names.push_back(table.name);
     order.tables.push_back(std::move(table));
-    // 3. The answer choices, each cross after the square it marks, and the
+    // The answer choices, each cross after the square it marks, and the
     // verdict on them.
     add({"Q_label", "equal_sign_label"});
     for (int j = 24; j <= 28; ++j) {
@@ -74,11 +74,11 @@ ReadingOrder reading_order() {
         order.names.push_back(indexed("function_choice_label", k));
     }
     add({"combat_answer_explanation", "verdict_label"});
-    // 4. The start button, and Combat's skip button.
+    // The start button, and Combat's skip button.
     add({"start_image", "skip_problem_command"});
     // The end of the game on the chalk board.
     add({"solutions_label", "advanced_well_done_label", "advanced_game_over_label"});
-    // 5. The worked solution, the players and the score line.
+    // The worked solution, the players and the score line.
     for (int i = 0; i < 6; ++i) order.names.push_back(indexed("correct_step_label", i));
     add({"q_player_label", "q_player_score_label", "p_player_label", "p_player_score_label", "game_level_label",
          "Problem_number_label", "average_score_label", "time_bonus", "score_label", "total_game_score_label"});

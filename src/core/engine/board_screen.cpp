@@ -1,9 +1,7 @@
 #include "engine/board_screen.h"
 
-#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
 #include "engine/verdicts.h"
-#include "engine/view_menu.h"
 #include "text/translation.h"
 
 namespace duo {
@@ -27,35 +25,35 @@ constexpr WayLayout way_layouts[3] = {
 
 }  // namespace
 
-BoardScreen::BoardScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+BoardScreen::BoardScreen(Settings& s, Platform& p, Requests& r) : GameScreenOf(s, p, r) { load(); }
 
 void BoardScreen::load() {
     BoardElements& b = screen;
     GameState& g = state;
     const bool combat = settings.combat_game;
 
-    // 1.
     g.reloading_form = false;
-    // 2. Centred on the desktop, 200 twips above centre.
+    // Centred on the desktop, 200 twips above centre.
     b.window.centre(platform.screen_width(), platform.screen_height(), 200);
-    // 3. Welcome text for a new player.
+    // Welcome text for a new player.
     if (settings.first_intro_pending && !combat && settings.game_number == 101) {
         b.initial_instructions_textbox[2].text = _(welcome_text);
         b.initial_instructions_textbox[2].move(12, 110);
         b.initial_instructions_textbox[2].visible = true;
     }
-    // 4., 8., 9., 17., 18. The menu bar follows the settings.
+    // The menu bar follows the settings.
     apply_menu_state(b.menu, settings);
-    // 5.
+    // The explanation of a Combat answer and the worked solution go under
+    // the first formula choice.
     const CheckBox& first_choice = b.function_choice_command[0];
     b.combat_answer_explanation.move(first_choice.left, first_choice.top + 20);
     for (int i = 0; i < 6; ++i) b.correct_step_label[i].move(117, first_choice.top + 60 + 23 * i);
     b.formula_label.fore = red;
-    // 6.
+    // Combat's time limits, and its second score where the time bonus stands.
     g.answer_time_limit = 7;
     g.steal_time_limit = 150;
     if (combat) b.time_bonus.visible = true;
-    // 7. Combat labels.
+    // Combat labels.
     b.q_player_label.move(152, 202);
     b.p_player_label.left = 411;
     if (settings.way_to_play == calculate_value) b.q_player_label.top = 225;
@@ -76,19 +74,19 @@ void BoardScreen::load() {
     b.p_combat_instructions_label.move(152, 303 + 24);
     g.p_score = 0;
     g.q_score = 0;
-    // 10.
+    // Combat's skip button and the introductory texts.
     b.skip_problem_command.move(293, 351);
     b.skip_problem_command.pointer = Pointer::hand;
     b.initial_instructions_textbox[0].move(41, 216);
     b.initial_instructions_textbox[1].move(41, 200);
     b.initial_instructions_textbox[0].text = _(function_one_intro_text);
     b.initial_instructions_textbox[1].text = _(figure_formula_intro_text);
-    // 11. Column backings.
+    // Column backings.
     for (int i = 0; i < 8; ++i) {
         b.xy_back_shape[i].move(b.puzzle_square[i].left - 6, 23);
         b.xy_back_shape[i].visible = false;
     }
-    // 12. Answer row, formula line and banners by way to play.
+    // Answer row, formula line and banners by way to play.
     const WayLayout& lay = way_layouts[settings.way_to_play];
     for (int i = 24; i <= 28; ++i) b.puzzle_square[i].top = lay.answer_top;
     b.Q_label.top = lay.answer_top;
@@ -99,28 +97,27 @@ void BoardScreen::load() {
     b.incorrect_image.top = combat ? lay.incorrect_top_combat : lay.incorrect_top;
     b.verdict_label.top = b.incorrect_image.top;
     for (int i = 0; i < 5; ++i) b.big_red_x[i].top = lay.answer_top - 4;
-    // 13. Status bar.
+    // Status bar.
     b.total_game_score_label.visible = false;
     b.average_score_label.visible = false;
     b.score_label.visible = false;
     b.Problem_number_label.visible = false;
     g.total_score = 0;
-    // 14.
+    // How long a Time Trial of this game and way to play lasts.
     settings.time_trial_limit = time_trial_limit(settings.game_number, settings.way_to_play);
-    // 15.
     // TRANSLATORS: {1} is the player's first name; shown in big letters on the chalk board at
     // the end of a game.
     b.advanced_well_done_label.caption = fill(_("Well Done, {1}!!!"), {settings.player_first_name});
-    // 16.
+    // No problem yet: no time used, and no game-over board running.
     g.time_used = 0;
     g.problem_running = false;
     g.game_over_ticks = 0;
-    // 19.
+    // The problem clock ticks every 100 ms.
     b.Timer1.interval = 100;
-    // 20.
+    // The game's title, in the settings and the title bar.
     settings.game_title = game_title(settings.game_number);
     b.window.caption = window_caption(settings.game_number);
-    // 21.
+    // The status line: the scores of Combat's two players, and the level.
     if (combat) {
         // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
         // two-player game, about 110 px wide.
@@ -136,13 +133,14 @@ void BoardScreen::load() {
     // TRANSLATORS: {1} is the level's number; shown in the status line below the board, about
     // 62 px wide.
     b.game_level_label.caption = fill(_("Level {1}"), {plain(level_number(settings.game_number))});
-    // 22.
+    // No game over and no problem yet; the start button's pressed look, the
+    // chalk board and its solutions in their places.
     b.advanced_game_over.visible = false;
     b.start_dark.move(b.start_image.left + 4, b.start_image.top + 4);
     g.problem_count = 0;
     b.chalk_board.move(6, 187);
     b.solutions_label.move(200, 3);
-    // 23. The frames behind the squares.
+    // The frames behind the squares.
     for (int i = 1; i <= 28; ++i) {
         Picture& frame = b.puzzle_square_background[i];
         frame = b.puzzle_square_background[0];
@@ -168,23 +166,12 @@ void BoardScreen::start_image_mouse_move(int x, int y) {
 void BoardScreen::start_image_mouse_up() { screen.start_dark.visible = false; }
 
 void BoardScreen::menu_click(std::string_view name, int index) {
-    // A disabled item cannot be chosen.
-    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
-    if (open_help_command(settings, requests, name, index)) return;
-    if (open_window_command(requests, name)) return;
-    if (view_menu_command(settings, screen.menu, name, index)) return;
-    if (const auto language = language_menu_command(settings.languages, name, index)) {
-        requests.change_language(*language);
-        return;
-    }
-    if (name == "exit_menu") {
-        if (requests.ask_quit(false)) state.reloading_form = true;
-        return;
-    }
-    const MenuEffect effect = apply_menu_command(settings, screen.menu, name, index);
-    if (effect == MenuEffect::reload) {
-        state.reloading_form = true;
-        requests.reload_board();
+    switch (menu_command(settings, requests, screen.menu, name, index)) {
+        case MenuOutcome::exit:
+            if (requests.ask_quit(false)) state.reloading_form = true;
+            break;
+        case MenuOutcome::reloading: state.reloading_form = true; break;
+        case MenuOutcome::done: break;
     }
 }
 
@@ -225,7 +212,7 @@ void BoardScreen::for_each_element(ElementVisitor& v) {
         Label& square = screen.puzzle_square[i];
         square.description = square.caption == "?" ? _(unknown_word) : "";
     }
-    screen.each(VisitEach<ElementVisitor>{v});
+    GameScreenOf::for_each_element(v);
 }
 
 std::vector<std::string> BoardScreen::tab_order() const {

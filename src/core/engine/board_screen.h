@@ -2,23 +2,16 @@
 #pragma once
 
 #include "engine/board_elements.h"
+#include "engine/game_screen_of.h"
 #include "engine/game_state.h"
-#include "engine/settings.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
 
 namespace duo {
 
-class BoardScreen final : public Screen {
+class BoardScreen final : public GameScreenOf<BoardElements> {
 public:
     BoardScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
 
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
     GameState state;
-    BoardElements screen;
 
     // Events.
     void start_image_click();
@@ -41,7 +34,6 @@ public:
     void close();
 
     // Screen
-    const Window& window() const override { return screen.window; }
     void for_each_element(ElementVisitor& v) override;
     const MenuBar* menu_bar() const override { return &screen.menu; }
     // The start button, the answer squares left to right, the formula boxes top to bottom.

@@ -231,7 +231,7 @@ void show_column_backings(BoardElements& b) {
     }
 }
 
-// Step 2: the board of the previous problem goes.
+// The board of the previous problem goes.
 void clear_board(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -281,7 +281,7 @@ void clear_board(BoardScreen& board) {
     b.instruction_label.visible = false;
 }
 
-// Step 3: the problem's number and its fresh start.
+// The problem's number and its fresh start.
 void count_problem(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -315,7 +315,7 @@ void count_problem(BoardScreen& board) {
     g.awaiting_answer = true;
 }
 
-// Steps 5 to 8: the family, the columns, the parameters and the z values.
+// The family, the columns, the parameters and the z values.
 void draw_problem(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -323,7 +323,7 @@ void draw_problem(BoardScreen& board) {
     Platform& p = board.platform;
     const int game = s.game_number;
 
-    // 5.
+    // The family: one of the level's, or the practice game's own.
     int family;
     if (is_algebra_game(game)) {
         family = draw(p, is_level_21(game) ? catalogue::family_count : game - 200, 1);
@@ -334,13 +334,14 @@ void draw_problem(BoardScreen& board) {
     }
     const FamilyDraws& fd = family_draws.at(family - 1);
 
-    // 6., 7.
+    // The x and y columns; Maximum and Minimum get no column whose x and y
+    // are of the same size.
     generator::Columns c = generator::draw_columns(p, family, g.cube_on_x);
     if (family == 1 || family == 2)
         for (int i = 0; i < 8; ++i)
             if (std::abs(c.x[i]) == std::abs(c.y[i])) c.y[i] += 10;
 
-    // 8. The flag, then a, b, c.
+    // The flag, then a, b, c.
     if (fd.flag == Flag::variant_pick) g.variant_pick = draw(p, 2, 0);
     if (fd.flag == Flag::linear_on_x) g.linear_on_x = draw(p, 2, 0) != 0;
     if (fd.a != Draw::none) {
@@ -383,7 +384,7 @@ void draw_problem(BoardScreen& board) {
     }
 }
 
-// Step 11 for Calculate Value; returns the decoy of Maximum and Minimum.
+// Lays out a Calculate Value question; returns the decoy of Maximum and Minimum.
 int lay_out_calculate_value(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -406,7 +407,7 @@ int lay_out_calculate_value(BoardScreen& board) {
     return decoy;
 }
 
-// Step 11 for Figure Formula and Calculate; returns the decoy.
+// Lays out a Figure Formula and Calculate question; returns the decoy.
 int lay_out_figure_formula(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -426,7 +427,7 @@ int lay_out_figure_formula(BoardScreen& board) {
     return decoy;
 }
 
-// Step 11 for Choose Formula.
+// Lays out a Choose Formula question: the table and the five formulas to choose from.
 void lay_out_choose_formula(BoardScreen& board, int family) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -455,7 +456,7 @@ void lay_out_choose_formula(BoardScreen& board, int family) {
     g.problem_running = true;
 }
 
-// Steps 12 and 13: the five answer squares.
+// The five answer squares.
 void write_answer_squares(BoardScreen& board, int family, int decoy) {
     BoardElements& b = board.screen;
     const int correct = board.state.correct_answer;
@@ -473,7 +474,7 @@ void write_answer_squares(BoardScreen& board, int family, int decoy) {
     for (int m = 0; m < 5; ++m) b.puzzle_square[24 + m].caption = plain(choices[m]);
 }
 
-// Step 14.
+// What every problem shows once it is laid out, and its clock starts.
 void finish(BoardScreen& board) {
     BoardElements& b = board.screen;
     GameState& g = board.state;
@@ -515,7 +516,7 @@ void BoardScreen::start_image_click() {
     if (settings.combat_game && screen.advanced_game_over.visible &&
         platform.monotonic_seconds() - state.game_over_time < 1.0)
         return;
-    // 1.
+    // The last answer's banners and the welcome go.
     screen.correct_image.visible = false;
     screen.incorrect_image.visible = false;
     screen.initial_instructions_textbox[2].visible = false;
@@ -528,10 +529,10 @@ void BoardScreen::start_image_click() {
     }
     // The last verdict goes with its problem.
     clear_verdict(*this);
-    // 2., 3.
+    // The old board goes, and the new problem is counted.
     clear_board(*this);
     count_problem(*this);
-    // 4.
+    // After a one-player game the button leads to the scores.
     if (state.after_game == AfterGame::show_scores) {
         // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
         // board, about 118 px wide.
@@ -540,20 +541,19 @@ void BoardScreen::start_image_click() {
         requests.show(ScreenId::summary);
         return;
     }
-    // 5. to 8.
+    // The new problem.
     draw_problem(*this);
     const int family = state.family();
-    // 9., 10.
+    // Its formula's texts, and its sound.
     write_problem_texts(settings.game_number, state);
     play_new_problem_sound(settings, platform);
-    // 11. to 13.
+    // The question and the answers to choose from, by way to play.
     switch (settings.way_to_play) {
         case calculate_value: write_answer_squares(*this, family, lay_out_calculate_value(*this)); break;
         case figure_formula: write_answer_squares(*this, family, lay_out_figure_formula(*this)); break;
         case choose_formula: lay_out_choose_formula(*this, family); break;
         default: break;
     }
-    // 14.
     finish(*this);
 }
 

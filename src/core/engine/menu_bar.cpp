@@ -64,6 +64,11 @@ std::string hint_delay_caption(MenuStyle style, int i) {
     return fill(n_("{1} Seconds", "{1} Seconds", static_cast<unsigned long>(seconds)), {std::to_string(seconds)});
 }
 
+// The Exit item on the board and on the summary; the front end knows
+// every item by its name.
+constexpr std::string_view board_exit_item = "exit_menu";
+constexpr std::string_view summary_exit_item = "Exit_menu";
+
 void set_children_checked(MenuItem* parent, bool checked) {
     if (parent)
         for (auto& child : parent->children) child.checked = checked;
@@ -120,7 +125,7 @@ MenuBar make_menu_bar(MenuStyle style) {
     bar.items.push_back(make_progress_menu(true));
     help.push_back(item("about_menu", board ? _("About Algebra - Duomara") : _("About Algebra Duomara")));
     bar.items.push_back(submenu(board ? "help_menu" : "Help_menu", p_("menu", "Help"), std::move(help)));
-    bar.items.push_back(item(board ? "exit_menu" : "Exit_menu", p_("menu", "Exit")));
+    bar.items.push_back(item(std::string(board ? board_exit_item : summary_exit_item), p_("menu", "Exit")));
     return bar;
 }
 
@@ -168,20 +173,20 @@ bool open_help_command(Settings& settings, Requests& requests, std::string_view 
 }
 
 void apply_menu_state(MenuBar& menu, Settings& s) {
-    // 1. Choose Formula needs at least Algebra Game level 2.
+    // Choose Formula needs at least Algebra Game level 2.
     menu.find("ways_play_menu", 1)->enabled = s.game_number > 202;
-    // 2. While Choose Formula is the way to play, practice and levels 1 and 2 are out of reach.
+    // While Choose Formula is the way to play, practice and levels 1 and 2 are out of reach.
     const bool choosing = s.way_to_play == choose_formula;
     menu.find("individualxy_menu")->enabled = !choosing;
     menu.find("levelxy_menu", 1)->enabled = !choosing;
     menu.find("levelxy_menu", 2)->enabled = !choosing;
-    // 3. Hints exist only in Figure Formula and Calculate.
+    // Hints exist only in Figure Formula and Calculate.
     menu.find("hint_delay_list")->enabled = s.way_to_play == figure_formula;
-    // 4. A Time Trial allows no hint sooner than 30 seconds.
+    // A Time Trial allows no hint sooner than 30 seconds.
     const bool time_trial = s.game_option == time_trial_game_option;
     if (time_trial && s.hint_delay < 30) s.hint_delay = 30;
     for (int i = 0; i <= 4; ++i) menu.find("hint_delay_menu", i)->enabled = !time_trial;
-    // 5. Check marks.
+    // The ticks of the hint delay, the way to play, the game and the sound.
     for (int i = 0; i <= 11; ++i) menu.find("hint_delay_menu", i)->checked = (i + 1) * 5 == s.hint_delay;
     menu.find("hint_delay_menu", 12)->checked = s.hint_delay == no_hint;
     for (int i = 0; i < 3; ++i) menu.find("ways_play_menu", i)->checked = i == s.way_to_play;
@@ -194,13 +199,13 @@ void apply_menu_state(MenuBar& menu, Settings& s) {
     }
     menu.find("sound_control_menu", 0)->checked = s.sound_on;
     menu.find("sound_control_menu", 1)->checked = !s.sound_on;
-    // 6. Options.
+    // The Options menu: one of its three games is ticked.
     menu.find("combat_menu")->checked = s.combat_game;
     menu.find("Time_Trial_Menu")->checked = !s.combat_game && s.time_trial_game;
     menu.find("Ten_Problem_Game_Menu")->checked = !s.combat_game && !s.time_trial_game;
-    // 7. View.
+    // The View menu.
     apply_view_state(menu, s);
-    // 8. Language.
+    // The Language menu lists the installed languages.
     if (MenuItem* list = menu.find("language_list"); list && list->children.size() != s.languages.size())
         *list = make_language_menu(s.languages);
     apply_language_state(menu, s.languages);
@@ -236,6 +241,24 @@ MenuEffect apply_menu_command(Settings& s, MenuBar& menu, std::string_view name,
         return MenuEffect::none;
     }
     return MenuEffect::reload;
+}
+
+bool is_exit_item(std::string_view name) { return name == board_exit_item || name == summary_exit_item; }
+
+MenuOutcome menu_command(Settings& settings, Requests& requests, MenuBar& menu, std::string_view name, int index) {
+    // A disabled item cannot be chosen.
+    if (const MenuItem* item = menu.find(name, index); !item || !item->enabled) return MenuOutcome::done;
+    if (open_help_command(settings, requests, name, index)) return MenuOutcome::done;
+    if (open_window_command(requests, name)) return MenuOutcome::done;
+    if (view_menu_command(settings, menu, name, index)) return MenuOutcome::done;
+    if (const auto language = language_menu_command(settings.languages, name, index)) {
+        requests.change_language(*language);
+        return MenuOutcome::done;
+    }
+    if (is_exit_item(name)) return MenuOutcome::exit;
+    if (apply_menu_command(settings, menu, name, index) != MenuEffect::reload) return MenuOutcome::done;
+    requests.reload_board();
+    return MenuOutcome::reloading;
 }
 
 }  // namespace duo

@@ -42,4 +42,20 @@ bool open_window_command(Requests& requests, std::string_view name);
 // Carries out a menu command that changes a setting.
 MenuEffect apply_menu_command(Settings& settings, MenuBar& menu, std::string_view name, int index);
 
+// Whether the item is the Exit item at the end of the bar: `exit_menu` on
+// the board and `Exit_menu` on the summary.
+bool is_exit_item(std::string_view name);
+
+// What a choice from the board's or the summary's menu bar leaves to the screen.
+enum class MenuOutcome {
+    done,       // carried out, or nothing to do: the item is disabled or no item
+    exit,       // the Exit item: the screen asks the quit question its own way
+    reloading,  // a setting changed and the board is asked to load afresh: the screen is on its way out
+};
+
+// Carries out a choice from the board's or the summary's menu bar, the same
+// on both: the Help, Progress, View and Language items and the commands that
+// change a setting.
+MenuOutcome menu_command(Settings& settings, Requests& requests, MenuBar& menu, std::string_view name, int index);
+
 }  // namespace duo

@@ -13,40 +13,41 @@ namespace duo {
 
 void BoardScreen::timer1_tick() {
     BoardElements& b = screen;
-    // 1.
+    // Only a running problem has a clock.
     if (!state.problem_running) return;
     const double t = platform.monotonic_seconds() - state.problem_start_time;
-    // 2.
+    // Hints, while the problem waits for its answer.
     if (!start_button_visible() && !b.correct_image.visible) update_hints(t);
-    // 3.
+    // The question's Q and its equal sign, but in Choose Formula.
     if (settings.way_to_play != choose_formula) {
         b.equal_sign_label.visible = true;
         b.Q_label.visible = true;
         b.Q_background_image.visible = true;
     }
-    // 4.
+    // Outside Combat the answer squares show the hand.
     if (!settings.combat_game)
         for (int j = 24; j <= 28; ++j) b.puzzle_square[j].pointer = Pointer::hand;
-    // 5.
+    // The instruction, outside Combat, and the pointer back to normal.
     b.instruction_label.transparent = true;
     if (!settings.combat_game) b.instruction_label.visible = true;
     b.window.pointer = Pointer::normal;
-    // 6.
+    // The one-player status line; a Ten Problem Game's average from its
+    // second problem on.
     if (!settings.combat_game) {
         b.score_label.visible = true;
         b.time_bonus.visible = true;
         if (settings.game_option == ten_problem_game && state.problem_count > 1) b.average_score_label.visible = true;
     }
-    // 7.
+    // A Time Trial's time left.
     if (settings.time_trial_game) {
         const long left = settings.time_trial_limit - state.time_used - static_cast<long>(std::floor(t));
         // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
         // board, about 118 px wide.
         b.Problem_number_label.caption = fill(_("Time Left {1}"), {plain(std::max(left, 0L))});
     }
-    // 8.
+    // An answered problem ends, as does one whose start button is back.
     if (start_button_visible() || !state.awaiting_answer) return end_problem(t);
-    // 9.
+    // Otherwise the time bonus runs down.
     update_time_bonus(t);
 }
 
@@ -123,7 +124,8 @@ int BoardScreen::problem_points() const {
 void BoardScreen::game_over() {
     BoardElements& b = screen;
     const bool combat = settings.combat_game;
-    // 1.
+    // The start button leads on: to another game in Combat, to the scores
+    // otherwise.
     if (combat) {
         b.start_label.caption = _("Play Again");
         b.instruction_label.caption = _("Click on the Play Again button to start another game.");
@@ -135,14 +137,14 @@ void BoardScreen::game_over() {
     }
     show_start_button(b.start_label.caption);
     state.after_game = combat ? AfterGame::play_again : AfterGame::show_scores;
-    // 2.
+    // The game-over banner; Combat's players and skip button go.
     b.advanced_game_over.visible = true;
     for (Element* e : std::initializer_list<Element*>{
              &b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label,
              &b.q_combat_instructions_label, &b.p_combat_instructions_label, &b.q_player_border_shape,
              &b.p_player_border_shape, &b.skip_problem_command})
         e->visible = false;
-    // 3.
+    // Combat names the winner.
     if (combat)
         b.advanced_well_done_label.caption =
             // TRANSLATORS: {1} is the winner's letter, Q or P; shown in big letters on the chalk
@@ -156,13 +158,13 @@ void BoardScreen::game_over() {
     } else {
         say_verdict(*this, verdict::game_over(state.total_score), true);
     }
-    // 4.
+    // The chalk board comes up in front of everything.
     b.correct_image.visible = false;
     b.formula_label.visible = false;
     b.chalk_board.visible = true;
     b.chalk_board.to_front();
     state.game_over_time = platform.monotonic_seconds();
-    // 5.
+    // A one-player game is stored.
     if (combat) return;
     settings.game_score = state.total_score;
     requests.store_game();

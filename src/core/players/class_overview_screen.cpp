@@ -193,12 +193,10 @@ void ClassOverviewScreen::export_pdf_click() {
 
 void ClassOverviewScreen::close() { requests_.close_window(ExtraWindow::class_overview); }
 
-void ClassOverviewScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void ClassOverviewScreen::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::close) return close();
-    if (e.kind == K::key_down && e.code == Key::escape) return close();
+    if (window_key(e)) return;
     if (e.kind == K::text_change && e.element == "name_filter_textbox") return name_filter_change(e.text);
     if (e.kind == K::column_click && e.element == "overview_table") return column_click(e.selected);
     if (e.kind != K::click) return;

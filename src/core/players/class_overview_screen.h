@@ -8,7 +8,7 @@
 #include "players/class_overview.h"
 #include "ui/platform.h"
 #include "ui/requests.h"
-#include "ui/screen.h"
+#include "ui/screen_of.h"
 
 namespace duo {
 
@@ -34,13 +34,11 @@ struct ClassOverviewElements {
     }
 };
 
-class ClassOverviewScreen final : public Screen {
+class ClassOverviewScreen final : public ScreenOf<ClassOverviewElements> {
 public:
     // `rows` in file order; `error`: why the data file could not be read.
     ClassOverviewScreen(Platform& platform, Requests& requests, std::vector<OverviewRow> rows,
                         const std::string& error);
-
-    ClassOverviewElements screen;
 
     void name_filter_change(const std::string& text);
     void column_click(int column);
@@ -48,11 +46,11 @@ public:
     void export_pdf_click();
     void close();
 
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     void handle(const Event& event) override;
 
 private:
+    // Escape closes the window, as its close box does.
+    void escape_key() override { close(); }
     void fill();
     Platform& platform_;
     Requests& requests_;

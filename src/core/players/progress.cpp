@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "players/data_file.h"
 #include "players/ranks.h"
 #include "text/translation.h"
 
@@ -19,7 +20,7 @@ std::string summary_of(const ProgressSeries& s, double recent) {
     // only game (2026-05-13), {2} its score, {3} the rank's word ("LEARNER").
     if (n == 1) return fill(_("1 game on {1}, score {2}, rank {3}"), {s.points[0].date, average, rank});
     const std::string count = std::to_string(n);
-    if (n >= 10)
+    if (n >= static_cast<std::size_t>(recent_games))
         // TRANSLATORS: under the chart of My Progress; {1} is the number of
         // games (10 or more), {2} and {3} the dates of the first and the last
         // (2026-05-13), {4} the average of the last ten, {5} the rank's word.
@@ -74,13 +75,13 @@ ProgressSeries PlayerProgress::series(const KindOfGame& kind) const {
             day = *d;
             break;
         }
-    std::vector<std::int16_t> last_ten;
+    std::vector<std::int16_t> recent_scores;
     double recent = 0;
     for (const Game& g : games) {
         if (const auto d = day_number(g.date)) day = *d;
-        if (last_ten.size() == 10) last_ten.erase(last_ten.begin());
-        last_ten.push_back(g.score);
-        recent = averages(last_ten).recent;
+        if (recent_scores.size() == static_cast<std::size_t>(recent_games)) recent_scores.erase(recent_scores.begin());
+        recent_scores.push_back(g.score);
+        recent = averages(recent_scores).recent;
         s.points.push_back({iso_date(g.date), day, g.score, recent});
     }
     s.rank = rank_of(recent, steps);

@@ -120,12 +120,10 @@ void ProgressScreen::kind_list_selection(int selected) { show_kind(selected); }
 
 void ProgressScreen::close() { requests_.close_window(ExtraWindow::progress); }
 
-void ProgressScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void ProgressScreen::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::close) return close();
-    if (e.kind == K::key_down && e.code == Key::escape) return close();
+    if (window_key(e)) return;
     if (e.kind == K::click && e.element == "close_button") return close();
     if (e.kind == K::selection_change && e.element == "kind_list") return kind_list_selection(e.selected);
 }

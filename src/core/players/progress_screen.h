@@ -8,7 +8,7 @@
 #include "players/progress.h"
 #include "ui/platform.h"
 #include "ui/requests.h"
-#include "ui/screen.h"
+#include "ui/screen_of.h"
 
 namespace duo {
 
@@ -32,25 +32,24 @@ struct ProgressElements {
     }
 };
 
-class ProgressScreen final : public Screen {
+class ProgressScreen final : public ScreenOf<ProgressElements> {
 public:
     // `progress`: the player's games as read; `error`: why the data file
     // could not be read, empty when it was.
     ProgressScreen(const Settings& settings, Platform& platform, Requests& requests, PlayerProgress progress,
                    const std::string& error);
 
-    ProgressElements screen;
     std::vector<KindOfGame> kinds;  // of the list's entries, in order
     ProgressSeries shown;
 
     void kind_list_selection(int selected);
     void close();
 
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     void handle(const Event& event) override;
 
 private:
+    // Escape closes the window, as its close box does.
+    void escape_key() override { close(); }
     void show_kind(int index);
     Requests& requests_;
     PlayerProgress progress_;

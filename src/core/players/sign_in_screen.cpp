@@ -12,16 +12,15 @@
 namespace duo {
 
 
-SignInScreen::SignInScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+SignInScreen::SignInScreen(Settings& s, Platform& p, Requests& r) : GameScreenOf(s, p, r) { load(); }
 
 void SignInScreen::load() {
-    // 1.
     reloading_form = false;
     screen.ok_button.pointer = Pointer::hand;
     screen.exit_command.pointer = Pointer::hand;
-    // 2.
+    // Centred on the desktop.
     screen.window.centre(platform.screen_width(), platform.screen_height());
-    // 3. The list as the start-up left it; a list made elsewhere is sorted here.
+    // The list as the start-up left it; a list made elsewhere is sorted here.
     const auto count = std::min(static_cast<std::size_t>(std::max(0, settings.player_name_count)),
                                 settings.player_names.size());
     if (settings.player_names_folded.size() == count) {
@@ -127,11 +126,10 @@ void SignInScreen::player_name_list_key_press(char key) {
 }
 
 void SignInScreen::sign_in_known_player() {
-    // 1., 2.
     play_click_sound(settings, platform);
     settings.player_name = screen.player_name_list.entries[screen.player_name_list.selected];
     settings.player_first_name = display_name(settings.player_name);
-    // 3., 4. The player's last game that the menus could have set decides.
+    // The player's last game that the menus could have set decides.
     waiting_ = true;
     auto history = std::make_shared<PlayerHistory>();
     requests.file_work(
@@ -160,9 +158,8 @@ void SignInScreen::restore(const PlayerHistory& history) {
         if (history.played_figure_formula) settings.figure_intro_shown = true;
         settings.first_intro_pending = false;
     }
-    // 5.
+    // The game option follows the kind of game restored; then the board.
     settings.game_option = settings.time_trial_game ? time_trial_game_option : ten_problem_game;
-    // 6.
     reloading_form = true;
     requests.show(ScreenId::board);
 }
@@ -176,8 +173,6 @@ void SignInScreen::close() {
     if (!reloading_form) requests.ask_quit(false);
 }
 
-void SignInScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void SignInScreen::handle(const Event& e) {
     using K = Event::Kind;
     if (e.kind == K::close) return close();
@@ -185,8 +180,7 @@ void SignInScreen::handle(const Event& e) {
         open_window_command(requests, e.element);
         return;
     }
-    // Escape is the screen's cancel key: it presses Exit.
-    if (e.kind == K::key_down && e.code == Key::escape) return exit_command_click();
+    if (window_key(e)) return;
     if (e.kind == K::click && e.element == "exit_command") return exit_command_click();
     if (e.element == "player_search_textbox") {
         if (e.kind == K::text_change) return player_search_textbox_change(e.text);

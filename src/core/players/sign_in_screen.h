@@ -4,25 +4,18 @@
 
 #include <cstdint>
 
-#include "engine/settings.h"
+#include "engine/game_screen_of.h"
 #include "players/data_file.h"
 #include "players/player_names.h"
 #include "players/sign_in_elements.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
 #include "text/translation.h"
 
 namespace duo {
 
-class SignInScreen final : public Screen {
+class SignInScreen final : public GameScreenOf<SignInElements> {
 public:
     SignInScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
 
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
-    SignInElements screen;
     bool reloading_form = false;
 
     // Events.
@@ -43,12 +36,12 @@ public:
     bool waiting() const { return waiting_; }
 
     // Screen
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     const MenuBar* menu_bar() const override { return &screen.menu; }
     void handle(const Event& event) override;
 
 private:
+    // Escape is the screen's cancel key: it presses Exit.
+    void escape_key() override { exit_command_click(); }
     void load();
     void fill_list();
     void sign_in_new_player();

@@ -1,11 +1,8 @@
 #include "players/summary_screen.h"
 
-#include "engine/view_menu.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/language_menu.h"
 #include "engine/menu_bar.h"
 #include "engine/sounds.h"
 #include "players/course.h"
@@ -59,62 +56,62 @@ GameKind kind_of_game(const Settings& settings) {
 }
 
 SummaryScreen::SummaryScreen(Settings& s, Platform& p, Requests& r, Scores scores, bool game_on_file)
-    : settings(s), platform(p), requests(r) {
+    : GameScreenOf(s, p, r) {
     load(std::move(scores), game_on_file);
 }
 
 void SummaryScreen::load(Scores scores, bool game_on_file) {
     SummaryElements& s = screen;
     SummaryValues& v = values;
-    // 1. The course ends at level 21 in Figure Formula and Calculate.
+    // The course ends at level 21 in Figure Formula and Calculate.
     if (course_ends({settings.game_number, settings.way_to_play})) s.advance_level_command.enabled = false;
-    // 2.
+    // The menu bar follows the settings.
     apply_menu_state(s.menu, settings);
-    // 3.
     reloading_form = false;
+    // The promotion panel covers the window, above everything else.
     s.Promotion_screen_container.move(-1, -18);
     s.Promotion_screen_container.to_front();
     s.PLAY_AGAIN_COMMAND.pointer = Pointer::hand;
-    // 4.
+    // The game's title, in the title bar too.
     v.summary_title = game_title(settings.game_number);
     s.window.caption = window_caption(settings.game_number);
-    // 5.
+    // Centred on the desktop, 200 twips above centre.
     s.window.centre(platform.screen_width(), platform.screen_height(), 200);
-    // 6.
+    // The ladders start from the top, to applause.
     v.this_game_ticks = 0;
     v.average_ticks = 0;
     play_applause_sound(settings, platform);
-    // 7.
+    // A Time Trial's ladders name its own ranks.
     const Ladder& steps = ladder(settings.time_trial_game);
     if (settings.time_trial_game)
         for (int i = 0; i < 16; ++i) set_caption(s.rank_name_label[i], s.rank_name_background[i], _(steps[i % 8].caption));
-    // 8.
+    // Each rank's name with its shadow.
     for (int i = 0; i < 16; ++i)
         s.rank_name_background[i].move(s.rank_name_label[i].left + 1, s.rank_name_label[i].top + 1);
-    // 9.
+    // The scores of this kind of game, and the highest of them.
     take_scores(std::move(scores), game_on_file);
     v.highest_score = v.top_scores.front();
-    // 10.
+    // The average of the recent games, and of the ones before them.
     const Averages averaged = averages(v.last_scores);
     v.recent_average = averaged.recent;
     v.earlier_average = averaged.earlier;
-    // 11.
+    // The status line lists the highest scores.
     std::string highest;
     for (const std::int16_t score : v.top_scores) highest += " " + plain(score) + "   ";
     // TRANSLATORS: the status line of the score summary, about 620 px wide;
     // {1} is the list of the player's ten highest scores with their blanks.
     s.high_scores_label.caption = fill(_("Your Highest Scores:  {1}"), {highest});
-    // 12.
+    // The kind of game and the level, under the ladders.
     set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? _("Time Trial Game") : _("Ten Problem Game"));
     set_caption(s.level_number_label, s.level_number_black,
                 // TRANSLATORS: under the rank ladder, a label about 180 px wide;
                 // {1} is the level's number with a blank in front of it (" 5").
                 fill(_(" LEVEL{1}"), {space_signed(level_number(settings.game_number))}));
-    // 13.
+    // This game's score and the highest.
     place_number(s.player_score, s.player_score_black, settings.game_score);
     place_number(s.player_highest_score, s.player_highest_score_black, v.highest_score);
-    // 14.
-    const long m = std::min<std::int64_t>(v.matching_games, 10);
+    // The recent games averaged: as many as there are, up to recent_games.
+    const long m = std::min<std::int64_t>(v.matching_games, recent_games);
     const auto count = static_cast<unsigned long>(m);
     set_caption(s.your_last_10_game_label, s.your_last_10_game_black,
                 // TRANSLATORS: the first line of a box about 210 px wide, above
@@ -126,7 +123,7 @@ void SummaryScreen::load(Scores scores, bool game_on_file) {
                 // wide; {1} is the number of games averaged (at most 10) with a
                 // blank in front.
                 fill(n_("For Your Last {1} Games", "For Your Last {1} Games", count), {space_signed(m)}));
-    // 15.
+    // A first game has no average to show.
     if (v.matching_games == 1) {
         s.last_panel.visible = false;
         s.your_last_10_game_container.visible = false;
@@ -134,7 +131,7 @@ void SummaryScreen::load(Scores scores, bool game_on_file) {
         place_number(s.player_average_score, s.player_average_score_black,
                      static_cast<long>(std::floor(v.recent_average)));
     }
-    // 16.
+    // The ranks of this game and of the recent average.
     v.this_game_rank = rank_of(settings.game_score, steps);
     v.average_rank = rank_of(v.recent_average, steps);
     v.new_rank_name = steps[v.average_rank].name;
@@ -148,8 +145,8 @@ void SummaryScreen::load(Scores scores, bool game_on_file) {
     s.last_panel.description = fill(n_("Rank for your last {1} games: {2}", "Rank for your last {1} games: {2}", count),
                                     {std::to_string(m), rank_word(steps[v.average_rank])});
     v.old_rank_name = steps[rank_of(v.earlier_average, steps)].name;
-    // 17., 18. The promotion screen stays up while the ladders run beneath
-    // it; its time is watched on the ticks, and then it goes.
+    // The promotion screen stays up while the ladders run beneath it; its
+    // time is watched on the ticks, and then it goes.
     if (promoted(averaged, steps))
         show_promotion();
     else
@@ -180,24 +177,24 @@ void SummaryScreen::take_scores(Scores read, bool game_on_file) {
 
 void SummaryScreen::show_promotion() {
     SummaryElements& s = screen;
-    // 1., 2.
+    // The congratulations, with the old rank and the new.
     // TRANSLATORS: on the promotion screen; {1} is the player's first name.
     s.congratulations_label.caption = fill(_("Congratulations, {1}!!!!"), {settings.player_first_name});
     // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
     s.old_rank_label.caption = fill(_("Your old rank was {1}."), {capitals(p_("rank", values.old_rank_name.c_str()))});
     // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
     s.new_rank_label.caption = fill(_("Your new rank is {1}."), {capitals(p_("rank", values.new_rank_name.c_str()))});
-    // 3.
     s.Promotion_screen_container.visible = true;
     play_promotion_sound(settings, platform);
-    // 4.
+    // It stays up for promotion_seconds.
     promotion_showing = true;
     promotion_deadline = platform.monotonic_seconds() + promotion_seconds;
     s.promotion_timer.enabled = true;
 }
 
 void SummaryScreen::end_promotion() {
-    // 18.
+    // The panel goes, the ladders start to move, and the keyboard is on
+    // Play Again.
     promotion_showing = false;
     screen.promotion_timer.enabled = false;
     screen.Timer1.enabled = true;
@@ -222,19 +219,16 @@ void SummaryScreen::play_again_click() {
 
 void SummaryScreen::advance_level_click() {
     if (!screen.advance_level_command.enabled) return;
-    // 1.
     play_click_sound(settings, platform);
-    // 2.
+    // The next game of the course, when the player agrees.
     const CoursePosition here{settings.game_number, settings.way_to_play};
     const CoursePosition next = next_in_course(here);
-    // 3.
     MessageBox box;
     box.title = _(advance_title);
     box.text = advance_message(here, next);
     box.icon = Icon::information;
     box.buttons = Buttons::ok_cancel;
     if (platform.message_box(box) != Choice::ok) return;
-    // 4.
     settings.way_to_play = next.way_to_play;
     settings.game_number = next.game_number;
     reloading_form = true;
@@ -242,31 +236,19 @@ void SummaryScreen::advance_level_click() {
 }
 
 void SummaryScreen::menu_click(std::string_view name, int index) {
-    // A disabled item cannot be chosen.
-    if (const MenuItem* item = screen.menu.find(name, index); !item || !item->enabled) return;
-    if (open_help_command(settings, requests, name, index)) return;
-    if (open_window_command(requests, name)) return;
-    if (view_menu_command(settings, screen.menu, name, index)) return;
-    if (const auto language = language_menu_command(settings.languages, name, index)) {
-        requests.change_language(*language);
-        return;
-    }
-    // The summary stays open behind the goodbye screen.
-    if (name == "Exit_menu") {
-        requests.ask_quit(true);
-        return;
-    }
-    if (apply_menu_command(settings, screen.menu, name, index) == MenuEffect::reload) {
-        reloading_form = true;
-        requests.reload_board();
+    switch (menu_command(settings, requests, screen.menu, name, index)) {
+        case MenuOutcome::exit:
+            // The summary stays open behind the goodbye screen.
+            requests.ask_quit(true);
+            break;
+        case MenuOutcome::reloading: reloading_form = true; break;
+        case MenuOutcome::done: break;
     }
 }
 
 void SummaryScreen::close() {
     if (!reloading_form) requests.ask_quit(false);
 }
-
-void SummaryScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
 
 void SummaryScreen::tick(int interval_ms) {
     // The promotion's time first: the panel goes before the ladders move on.

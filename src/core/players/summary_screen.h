@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "engine/game_screen_of.h"
 #include "players/data_file.h"
 #include "players/ranks.h"
 #include "players/summary_elements.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
 
 namespace duo {
 
@@ -37,7 +34,7 @@ struct SummaryValues {
 
 inline constexpr double promotion_seconds = 10.0;
 
-class SummaryScreen final : public Screen {
+class SummaryScreen final : public GameScreenOf<SummaryElements> {
 public:
     // Runs the load step with the scores of this kind of game as read from
     // the data file after this game's record was stored there (see
@@ -45,10 +42,6 @@ public:
     // not, or the scores could not be read, the game is ranked all the same.
     SummaryScreen(Settings& settings, Platform& platform, Requests& requests, Scores scores, bool game_on_file = true);
 
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
-    SummaryElements screen;
     SummaryValues values;
     bool reloading_form = false;
     bool promotion_showing = false;
@@ -63,8 +56,6 @@ public:
     void close();
 
     // Screen
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     const MenuBar* menu_bar() const override { return &screen.menu; }
     void tick(int interval_ms) override;
     bool timers_wanted(int interval_ms) const override;

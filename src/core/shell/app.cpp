@@ -99,7 +99,7 @@ void App::dispatch(const Event& event, Slot slot) {
 
 bool App::quits(const Event& e) const {
     return e.kind == Event::Kind::close ||
-           (e.kind == Event::Kind::menu && (e.element == "exit_menu" || e.element == "Exit_menu"));
+           (e.kind == Event::Kind::menu && is_exit_item(e.element));
 }
 
 void App::tick(int interval_ms, Slot slot) {

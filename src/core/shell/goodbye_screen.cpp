@@ -91,9 +91,7 @@ GoodbyeElements::GoodbyeElements() {
     hand_icon_image.visible = false;
 }
 
-GoodbyeScreen::GoodbyeScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) {
-    load();
-}
+GoodbyeScreen::GoodbyeScreen(Settings& s, Platform& p, Requests& r) : GameScreenOf(s, p, r) { load(); }
 
 void GoodbyeScreen::load() {
     GoodbyeElements& g = screen;
@@ -118,14 +116,9 @@ void GoodbyeScreen::exit_command_click() {
 // without the click.
 void GoodbyeScreen::close() { requests.end_program(); }
 
-void GoodbyeScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void GoodbyeScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
-    // Escape leaves the last screen as a close would; Enter that no control
-    // takes presses Exit, the screen's only button.
-    if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
-    if (e.kind == Event::Kind::key_down && e.code == Key::enter) return exit_command_click();
+    if (window_key(e)) return;
     if (e.kind == Event::Kind::click && e.element == "exit_command") return exit_command_click();
 }
 

@@ -2,10 +2,7 @@
 // goodbye to the player by first name, and its Exit ends the program.
 #pragma once
 
-#include "engine/settings.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
+#include "engine/game_screen_of.h"
 
 namespace duo {
 
@@ -30,25 +27,22 @@ struct GoodbyeElements {
     }
 };
 
-class GoodbyeScreen final : public Screen {
+class GoodbyeScreen final : public GameScreenOf<GoodbyeElements> {
 public:
     GoodbyeScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
-
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
-    GoodbyeElements screen;
 
     // Events.
     void exit_command_click();
     void close();
 
     // Screen
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     void handle(const Event& event) override;
 
 private:
+    // Escape leaves the last screen as a close would; Enter that no control
+    // takes presses Exit, the screen's only button.
+    void escape_key() override { close(); }
+    void enter_key() override { exit_command_click(); }
     void load();
 };
 

@@ -47,16 +47,16 @@ TextBox* HelpElements::explanation_of(int topic) {
     return nullptr;
 }
 
-HelpScreen::HelpScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+HelpScreen::HelpScreen(Settings& s, Platform& p, Requests& r) : GameScreenOf(s, p, r) { load(); }
 
 void HelpScreen::load() {
     HelpElements& h = screen;
     const int topic = settings.help_topic;
-    // 1. Centred on the desktop, 200 twips above centre.
+    // Centred on the desktop, 200 twips above centre.
     h.window.centre(platform.screen_width(), platform.screen_height(), 200);
-    // 2., 3. The topic's title.
+    // The topic's title.
     h.definition_label.caption = help_title(topic);
-    // 4. The topic's text.
+    // The topic's text.
     if (TextBox* box = h.explanation_of(topic)) {
         box->font.size = 12;
         box->move(32, 47);
@@ -64,9 +64,8 @@ void HelpScreen::load() {
         box->height = 251;
         box->visible = true;
     }
-    // 5.
     h.ok_button.pointer = Pointer::hand;
-    // 6.
+    // The title bar: the topic's title above topic 16, "Glossary" otherwise.
     h.window.caption = help_caption(topic);
     // The keyboard starts on OK.
     ++h.ok_button.focus;
@@ -80,14 +79,9 @@ void HelpScreen::ok_button_click() {
 // The close box closes the window without a sound.
 void HelpScreen::close() { requests.close_help(); }
 
-void HelpScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void HelpScreen::handle(const Event& e) {
     if (e.kind == Event::Kind::close) return close();
-    // Escape closes the window as its close box does; Enter that no
-    // control takes presses OK, the window's default button.
-    if (e.kind == Event::Kind::key_down && e.code == Key::escape) return close();
-    if (e.kind == Event::Kind::key_down && e.code == Key::enter) return ok_button_click();
+    if (window_key(e)) return;
     if (e.kind == Event::Kind::click && e.element == "ok_button") return ok_button_click();
 }
 

@@ -5,10 +5,7 @@
 
 #include <array>
 
-#include "engine/settings.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
+#include "engine/game_screen_of.h"
 #include "shell/help_texts.h"
 
 namespace duo {
@@ -34,25 +31,22 @@ struct HelpElements {
     }
 };
 
-class HelpScreen final : public Screen {
+class HelpScreen final : public GameScreenOf<HelpElements> {
 public:
     HelpScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
-
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
-    HelpElements screen;
 
     // Events.
     void ok_button_click();
     void close();
 
     // Screen
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     void handle(const Event& event) override;
 
 private:
+    // Escape closes the window as its close box does; Enter that no
+    // control takes presses OK, the window's default button.
+    void escape_key() override { close(); }
+    void enter_key() override { ok_button_click(); }
     void load();
 };
 

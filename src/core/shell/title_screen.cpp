@@ -18,6 +18,31 @@ constexpr int game_title_shows = 42;
 constexpr int game_title_fade_last = 51;
 constexpr int sign_in_follows = 73;
 
+// What one step of the animation does.
+struct AnimationStep {
+    bool drum_roll = false;
+    int first_fade = -1;     // the first title's fade step (title_fade), -1 for none
+    bool bulbs = false;      // the bulbs light
+    bool game_title = false; // the game title shows
+    int game_fade = -1;      // the game title's fade step, -1 for none
+    bool sign_in = false;    // the sign-in follows
+    bool does_anything() const {
+        return drum_roll || first_fade >= 0 || bulbs || game_title || game_fade >= 0 || sign_in;
+    }
+};
+
+// The schedule: what step t (1, 2, ...) does.
+AnimationStep scheduled_step(int t) {
+    AnimationStep step;
+    step.drum_roll = t == 1;
+    if (t >= 1 && t <= first_fade_last) step.first_fade = t - 1;
+    step.bulbs = t == bulbs_light;
+    step.game_title = t == game_title_shows;
+    if (t >= game_title_shows && t <= game_title_fade_last) step.game_fade = t - (game_title_shows - 1);
+    step.sign_in = t == sign_in_follows;
+    return step;
+}
+
 Label title_label(const char* name, std::string caption, int left, int top, int width, int height) {
     Label l;
     l.name = name;
@@ -106,24 +131,23 @@ TitleElements::TitleElements() {
     Timer1.enabled = true;
 }
 
-TitleScreen::TitleScreen(Settings& s, Platform& p, Requests& r) : settings(s), platform(p), requests(r) { load(); }
+TitleScreen::TitleScreen(Settings& s, Platform& p, Requests& r) : GameScreenOf(s, p, r) { load(); }
 
 void TitleScreen::load() {
-    // 1.
     reloading_form = false;
-    // 2.
+    // The run starts from fresh settings.
     settings = Settings{};
-    // 3. Centred on the desktop, 200 twips above centre.
+    // Centred on the desktop, 200 twips above centre.
     screen.window.centre(platform.screen_width(), platform.screen_height(), 200);
-    // 4. The platform's random source is seeded from the clock when the
+    // The platform's random source is seeded from the clock when the
     // program starts, so every run draws other problems.
-    // 5. The titles start in the background's colour.
+    // The titles start in the background's colour.
     for (Label* l : {&screen.brimvale_label, &screen.brimvale_label_black, &screen.Glimstone_label,
                      &screen.Glimstone_black_label})
         l->fore = screen.window.back;
-    // 6., 7. The catalogue is built into the program; the data file and the
-    // player names are read on the first tick, once the window is up (a key
-    // pressed before that reads them first).
+    // The catalogue is built into the program; the data file and the player
+    // names are read on the first tick, once the window is up (a key pressed
+    // before that reads them first).
     opened_at_ = platform.monotonic_seconds();
 }
 
@@ -147,15 +171,14 @@ void TitleScreen::timer1_tick() {
 }
 
 void TitleScreen::animation_step() {
-    const int t = ++title_ticks;
+    const AnimationStep step = scheduled_step(++title_ticks);
     TitleElements& s = screen;
-    if (t == 1) play_title_sound(settings, platform);
-    if (t <= first_fade_last) fade(s.brimvale_label, s.brimvale_label_black, t - 1);
-    if (t == bulbs_light) s.bulb_left.visible = s.bulb_right.visible = true;
-    if (t == game_title_shows) s.Glimstone_label.visible = s.Glimstone_black_label.visible = true;
-    if (t >= game_title_shows && t <= game_title_fade_last)
-        fade(s.Glimstone_label, s.Glimstone_black_label, t - (game_title_shows - 1));
-    if (t == sign_in_follows) move_on();
+    if (step.drum_roll) play_title_sound(settings, platform);
+    if (step.first_fade >= 0) fade(s.brimvale_label, s.brimvale_label_black, step.first_fade);
+    if (step.bulbs) s.bulb_left.visible = s.bulb_right.visible = true;
+    if (step.game_title) s.Glimstone_label.visible = s.Glimstone_black_label.visible = true;
+    if (step.game_fade >= 0) fade(s.Glimstone_label, s.Glimstone_black_label, step.game_fade);
+    if (step.sign_in) move_on();
 }
 
 void TitleScreen::key_down() {
@@ -177,8 +200,6 @@ void TitleScreen::close() {
     if (!reloading_form) requests.ask_quit(false);
 }
 
-void TitleScreen::for_each_element(ElementVisitor& v) { screen.each(VisitEach<ElementVisitor>{v}); }
-
 void TitleScreen::tick(int interval_ms) {
     if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
 }
@@ -189,13 +210,10 @@ bool TitleScreen::timers_wanted(int interval_ms) const {
 
 int TitleScreen::quiet_ticks(int interval_ms) const {
     if (interval_ms != 100 || !started_up_) return 0;
-    // The next step that changes what shows.
-    const int next = title_ticks + 1;
-    int eventful = next;
-    if (next > first_fade_last && next <= bulbs_light) eventful = bulbs_light;
-    else if (next > bulbs_light && next < game_title_shows) eventful = game_title_shows;
-    else if (next > game_title_fade_last) eventful = sign_in_follows;
-    return std::max(0, eventful - next);
+    // The steps before the next one that does anything.
+    int quiet = 0;
+    for (int t = title_ticks + 1; t < sign_in_follows && !scheduled_step(t).does_anything(); ++t) ++quiet;
+    return quiet;
 }
 
 void TitleScreen::handle(const Event& e) {

@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/settings.h"
-#include "ui/platform.h"
-#include "ui/requests.h"
-#include "ui/screen.h"
+#include "engine/game_screen_of.h"
 
 namespace duo {
 
@@ -41,14 +38,10 @@ struct Fade {
 };
 Fade title_fade(int f);
 
-class TitleScreen final : public Screen {
+class TitleScreen final : public GameScreenOf<TitleElements> {
 public:
     TitleScreen(Settings& settings, Platform& platform, Requests& requests);  // runs the load step
 
-    Settings& settings;
-    Platform& platform;
-    Requests& requests;
-    TitleElements screen;
     std::int16_t title_ticks = 0;  // animation steps done
     bool reloading_form = false;
 
@@ -61,8 +54,6 @@ public:
     void close();
 
     // Screen
-    const Window& window() const override { return screen.window; }
-    void for_each_element(ElementVisitor& v) override;
     void tick(int interval_ms) override;
     bool timers_wanted(int interval_ms) const override;
     int quiet_ticks(int interval_ms) const override;
