@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/board_screen.h"
+#include "engine/menu_bar.h"
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
 #include "players/data_file.h"
