@@ -1,6 +1,7 @@
 // The pieces of the problem generator that the start button's click puts
 // together: the draws of the columns, the answer squares and the formula
-// choices. BoardScreen::start_image_click (generator.cpp) runs the whole click.
+// choices (generator_draws.cpp). BoardScreen::start_image_click
+// (generator.cpp) runs the whole click.
 #pragma once
 
 #include <array>
