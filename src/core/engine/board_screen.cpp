@@ -223,8 +223,8 @@ std::vector<std::string> BoardScreen::tab_order() const {
 }
 
 bool BoardScreen::timers_wanted(int interval_ms) const {
-    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
-           (screen.Timer2.enabled && screen.Timer2.interval == interval_ms);
+    return screen.Timer1.runs_at(interval_ms) ||
+           screen.Timer2.runs_at(interval_ms);
 }
 
 int BoardScreen::quiet_ticks(int interval_ms) const {
@@ -244,8 +244,8 @@ int BoardScreen::quiet_ticks(int interval_ms) const {
 }
 
 void BoardScreen::tick(int interval_ms) {
-    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
-    if (screen.Timer2.enabled && screen.Timer2.interval == interval_ms) timer2_tick();
+    if (screen.Timer1.runs_at(interval_ms)) timer1_tick();
+    if (screen.Timer2.runs_at(interval_ms)) timer2_tick();
 }
 
 void BoardScreen::handle(const Event& e) {

@@ -252,13 +252,13 @@ void SummaryScreen::close() {
 
 void SummaryScreen::tick(int interval_ms) {
     // The promotion's time first: the panel goes before the ladders move on.
-    if (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms) promotion_timer_tick();
-    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+    if (screen.promotion_timer.runs_at(interval_ms)) promotion_timer_tick();
+    if (screen.Timer1.runs_at(interval_ms)) timer1_tick();
 }
 
 bool SummaryScreen::timers_wanted(int interval_ms) const {
-    return (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) ||
-           (screen.promotion_timer.enabled && screen.promotion_timer.interval == interval_ms);
+    return screen.Timer1.runs_at(interval_ms) ||
+           screen.promotion_timer.runs_at(interval_ms);
 }
 
 int SummaryScreen::quiet_ticks(int interval_ms) const {

@@ -201,11 +201,11 @@ void TitleScreen::close() {
 }
 
 void TitleScreen::tick(int interval_ms) {
-    if (screen.Timer1.enabled && screen.Timer1.interval == interval_ms) timer1_tick();
+    if (screen.Timer1.runs_at(interval_ms)) timer1_tick();
 }
 
 bool TitleScreen::timers_wanted(int interval_ms) const {
-    return screen.Timer1.enabled && screen.Timer1.interval == interval_ms;
+    return screen.Timer1.runs_at(interval_ms);
 }
 
 int TitleScreen::quiet_ticks(int interval_ms) const {

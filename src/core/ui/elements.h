@@ -161,6 +161,8 @@ struct ListBox : Element {
 struct Timer {
     int interval = 100;  // milliseconds
     bool enabled = false;
+    // Whether the front end's tick of that interval runs this timer.
+    bool runs_at(int interval_ms) const { return enabled && interval == interval_ms; }
     friend bool operator==(const Timer&, const Timer&) = default;
 };
 
