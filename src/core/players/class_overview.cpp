@@ -9,17 +9,17 @@
 
 namespace duo {
 
-namespace {
-
-// The scores kept, in the order they were played.
-template <class Recent>
-std::vector<std::int16_t> in_order(const Recent& r) {
-    std::vector<std::int16_t> scores;
-    for (int i = recent_games - r.kept; i < recent_games; ++i) scores.push_back(r.scores[(r.next + i) % recent_games]);
-    return scores;
+void ClassOverview::RecentScores::keep(std::int16_t score) {
+    scores[next] = score;
+    next = static_cast<std::uint8_t>((next + 1) % recent_games);
+    kept = static_cast<std::uint8_t>(std::min(kept + 1, recent_games));
 }
 
-}  // namespace
+std::vector<std::int16_t> ClassOverview::RecentScores::in_order() const {
+    std::vector<std::int16_t> out;
+    for (int i = recent_games - kept; i < recent_games; ++i) out.push_back(scores[(next + i) % recent_games]);
+    return out;
+}
 
 void ClassOverview::add(const PlayerRecord& r) { add(fields_of(r)); }
 
@@ -37,10 +37,7 @@ void ClassOverview::add(const RecordFields& r) {
     p.last_date.assign(r.game_date);
     p.highest = std::max(p.highest, r.game_score);
     p.last_kind = kind;
-    RecentScores& recent = p.recent[kind];
-    recent.scores[recent.next] = r.game_score;
-    recent.next = static_cast<std::uint8_t>((recent.next + 1) % recent_games);
-    recent.kept = static_cast<std::uint8_t>(std::min(recent.kept + 1, recent_games));
+    p.recent[kind].keep(r.game_score);
 }
 
 std::vector<OverviewRow> ClassOverview::rows() const {
@@ -54,7 +51,7 @@ std::vector<OverviewRow> ClassOverview::rows() const {
         row.last_played = iso_date(p.last_date);
         row.highest_score = p.highest;
         row.last_kind = kind_of(p.last_kind);
-        row.recent_average = averages(in_order(p.recent[p.last_kind])).recent;
+        row.recent_average = averages(p.recent[p.last_kind].in_order()).recent;
         const Ladder& steps = ladder(row.last_kind.time_trial_game);
         row.rank = rank_word(steps[rank_of(row.recent_average, steps)]);
         const CoursePosition here{row.last_kind.game_number, row.last_kind.way_to_play};

@@ -73,6 +73,9 @@ private:
         std::array<std::int16_t, recent_games> scores{};
         std::uint8_t next = 0;  // where the next one goes
         std::uint8_t kept = 0;
+        void keep(std::int16_t score);
+        // The scores kept, in the order they were played.
+        std::vector<std::int16_t> in_order() const;
     };
     struct Gathered {
         std::int64_t games = 0;
