@@ -62,6 +62,7 @@ struct LabelText {
     Font font;
     bool auto_size = false;
     bool word_wrap = false;
+    int text_height = 0;
     std::string description;
     Edge bar = Edge::none;
     bool struck = false;
@@ -79,6 +80,7 @@ LabelText text_of(const Label& l) {
             .font = l.font,
             .auto_size = l.auto_size,
             .word_wrap = l.word_wrap,
+            .text_height = l.text_height,
             .description = l.description,
             .bar = l.bar,
             .struck = l.struck,
@@ -96,11 +98,13 @@ void place_label(LabelWidget& w, const Label& e, QRect r, double zoom) {
         const QFontMetrics fm(w.font);
         r.setSize(QSize(fm.horizontalAdvance(qstr(e.caption)) + 2, fm.height()));
     }
-    const int width = r.width(), height = r.height();
+    const int width = r.width();
+    const int height = e.text_height > 0 && e.word_wrap ? std::min(r.height(), static_cast<int>(std::lround(e.text_height * zoom)))
+                                                        : r.height();
     const bool centred = e.align == Align::center;
     const int pad = centred ? static_cast<int>(std::lround(overflow_pad * zoom)) : 0;
-    w.setGeometry(r.left() - pad, r.top(), width + 2 * pad, height);
-    w.inner = QRect(pad, 0, width, height);
+    w.setGeometry(r.left() - pad, r.top(), width + 2 * pad, r.height());
+    w.inner = QRect(pad, 0, width, r.height());
     w.zoom = zoom;
     w.set_keyboard(e.role == Role::button, zoom);
     w.setProperty("elementRect", r);
@@ -131,6 +135,16 @@ void place_label(LabelWidget& w, const Label& e, QRect r, double zoom) {
         }
     }
     w.setProperty("textOverflow", overflow);
+    // Where the words are drawn, in the parent's coordinates: the tests
+    // check that nothing drawn above a text covers it.
+    QRect drawn = r;
+    if (!e.auto_size && !text.isEmpty()) {
+        const QRect area = centred && !e.word_wrap ? w.geometry()
+                                                   : QRect(w.inner.topLeft(), QSize(width, height)).translated(w.geometry().topLeft());
+        drawn = QFontMetrics(w.drawn_font).boundingRect(area, label_text_flags(e), text);
+    }
+    w.setProperty("textRect", drawn);
+    w.setProperty("opaque", !e.transparent && e.role != Role::status);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(Catalogue, TextsShareWhereTheFamilyHasOneFormula) {
             << f;
     for (int f = 11; f <= 18; ++f) EXPECT_EQ(catalogue::scaled_formula_text(f), catalogue::formula_text(f));
     for (int f = 25; f <= 33; ++f) EXPECT_EQ(catalogue::scaled_formula_text(f), catalogue::formula_text(f));
-    EXPECT_EQ(catalogue::family_formula_text(16), "z = a|x³|+ b  or  z = a|y³| + b");
+    EXPECT_EQ(catalogue::family_formula_text(16), "z = a|x³| + b  or  z = a|y³| + b");
     EXPECT_EQ(catalogue::formula_text(9), "z = |x|/y drop remainder");
     EXPECT_EQ(catalogue::formula_text(10), "z = |y|/x  drop remainder");
     EXPECT_EQ(catalogue::scaled_formula_text(3), "z = a(Maximum(|x|,|y|))");

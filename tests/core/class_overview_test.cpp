@@ -46,9 +46,9 @@ const std::string class_file =
 
 const std::string class_csv =
     "Player,Games,First played,Last played,Highest score,Last game,Average of last 10,Rank,Next recommended game\r\n"
-    "Ann,4,2026-05-13,2026-06-02,950,Function 10  z = axy+ b; Figure Formula and Calculate; Time Trial Game,150,"
+    "Ann,4,2026-05-13,2026-06-02,950,Function 10  z = axy + b; Figure Formula and Calculate; Time Trial Game,150,"
     "LEARNER,Algebra Game...Level 9...Calculate Value\r\n"
-    "Bob,1,2026-01-02,2026-01-02,700,\"Function 1  z = Maximum(x,y) or z =Minimum(x,y); Calculate Value; Ten "
+    "Bob,1,2026-01-02,2026-01-02,700,\"Function 1  z = Maximum(x,y) or z = Minimum(x,y); Calculate Value; Ten "
     "Problem Game\",700,NOVICE,Individual Function Practice Game...Function 1...Figure Formula and Calculate \r\n"
     "B\xC3\xA9" "a,1,2025-12-31,2025-12-31,400,Level 21 - Numerion! More Parameters; Figure Formula and Calculate; "
     "Time Trial Game,400,VETERAN,None: the course is complete\r\n";

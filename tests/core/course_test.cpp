@@ -119,10 +119,10 @@ const Position course[] = {
     {221, 0, "Algebra Game...Level 20...Calculate Value"},
     {221, 1, "Algebra Game...Level 20...Choose Formula "},
     {221, 2, "Algebra Game...Level 20...Figure Formula and Calculate "},
-    {222, 0, "Algebra Game...Numerion Level...Calculate Value", "Algebra Game...Numerion LevelCalculate Value"},
-    {222, 1, "Algebra Game...Numerion Level...Choose Formula ", "Algebra Game...Numerion LevelChoose Formula "},
+    {222, 0, "Algebra Game...Numerion Level...Calculate Value", "Algebra Game...Numerion Level Calculate Value"},
+    {222, 1, "Algebra Game...Numerion Level...Choose Formula ", "Algebra Game...Numerion Level Choose Formula "},
     {222, 2, "Algebra Game...Numerion Level...Figure Formula and Calculate ",
-     "Algebra Game...Numerion LevelFigure Formula and Calculate "},
+     "Algebra Game...Numerion Level Figure Formula and Calculate "},
 };
 
 TEST(Course, HasOneHundredAndFourPositions) { EXPECT_EQ(std::size(course), 104u); }

@@ -13,8 +13,8 @@ TEST(GameTitle, CaptionAndTitleForEachKindOfGame) {
     const Case cases[] = {
         {101, "Practice Game               z = Maximum(x,y) or z = Minimum(x,y)",
          "Algebra - Duomara              Practice Game               z = Maximum(x,y) or z = Minimum(x,y)"},
-        {121, "Practice Game               z = a|x³|+ b|y³| + c (a,b not = 0)",
-         "Algebra - Duomara              Practice Game               z = a|x³|+ b|y³| + c (a,b not = 0)"},
+        {121, "Practice Game               z = a|x³| + b|y³| + c (a,b not = 0)",
+         "Algebra - Duomara              Practice Game               z = a|x³| + b|y³| + c (a,b not = 0)"},
         {202, "Algebra Game                          Either of two functions",
          "Algebra - Duomara                       Algebra Game                          Either of two functions"},
         {203, "Algebra Game                          Any 1 of  3 functions",

@@ -341,7 +341,7 @@ TEST_F(GeneratorTest, LevelTwentyOneChoicesAreTheScaledTexts) {
     Strings labels;
     for (const Label& l : b.function_choice_label) labels.push_back(l.caption);
     EXPECT_EQ(labels, (Strings{"z = a(Maximum(x,y))", "z = a(x/y  drop remainder)", "z = a(y/x  drop remainder)",
-                               "z = a(y²/x  drop remainder)", "z = a|x³|+ b|y³| + c (a,b not = 0)"}));
+                               "z = a(y²/x  drop remainder)", "z = a|x³| + b|y³| + c (a,b not = 0)"}));
     EXPECT_EQ(board->state.correct_formula_text, "z = a(x/y  drop remainder)");
     EXPECT_EQ(board->state.problem_formula_text, "z = -3(x/y, drop remainder)");
     EXPECT_EQ(captions(8, 15), (Strings{"-7", "2", "5", "1", "-2", "-4", "9", "3"}));

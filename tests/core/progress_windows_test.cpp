@@ -100,7 +100,7 @@ TEST_F(ProgressWindows, TheProgressChartShowsTheCurrentKindFirstAndAnyOtherChose
     EXPECT_EQ(s.kind_list.entries,
               (std::vector<std::string>{
                   "Level 4  any of five functions; Calculate Value; Ten Problem Game (0 games)",
-                  "Function 10  z = axy+ b; Figure Formula and Calculate; Time Trial Game (1 game)",
+                  "Function 10  z = axy + b; Figure Formula and Calculate; Time Trial Game (1 game)",
                   "Level 2  any of three functions; Calculate Value; Ten Problem Game (2 games)"}));
     EXPECT_EQ(s.kind_list.selected, 0);
     EXPECT_TRUE(s.progress_chart.points.empty());
@@ -141,7 +141,7 @@ TEST_F(ProgressWindows, OpenedAgainItReadsTheFileAfreshAndComesToTheFront) {
     EXPECT_EQ(app->generation(Slot::progress), generation + 1);
     EXPECT_EQ(app->raises(Slot::progress), raises + 1);
     EXPECT_EQ(progress()->screen.kind_list.entries.front(),
-              "Function 1  z = Maximum(x,y) or z =Minimum(x,y); Calculate Value; Ten Problem Game (1 game)");
+              "Function 1  z = Maximum(x,y) or z = Minimum(x,y); Calculate Value; Ten Problem Game (1 game)");
     Event escape;
     escape.kind = Event::Kind::key_down;
     escape.code = Key::escape;
@@ -194,7 +194,7 @@ TEST_F(ProgressWindows, TheOverviewExportsWhatItShows) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
               "Player,Games,First played,Last played,Highest score,Last game,Average of last 10,Rank,Next "
               "recommended game\r\n"
-              "bob,2,2026-05-14,2026-05-18,820,\"Function 1  z = Maximum(x,y) or z =Minimum(x,y); Calculate Value; "
+              "bob,2,2026-05-14,2026-05-18,820,\"Function 1  z = Maximum(x,y) or z = Minimum(x,y); Calculate Value; "
               "Ten Problem Game\",760,NOVICE,Individual Function Practice Game...Function 1...Figure Formula and "
               "Calculate \r\n");
 

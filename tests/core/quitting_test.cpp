@@ -55,7 +55,7 @@ TEST_P(QuitPaths, AskFirstAndEndAtTheGoodbyeScreen) {
     }
     ASSERT_EQ(goodbye() != nullptr, p.goodbye);
     if (p.goodbye) {
-        EXPECT_EQ(goodbye()->screen.goodbye_label.caption, "Goodbye, !!!");
+        EXPECT_EQ(goodbye()->screen.goodbye_label.caption, "Goodbye!!!");
     }
     EXPECT_FALSE(app->finished());
     EXPECT_TRUE(platform.sounds.empty());
@@ -117,7 +117,7 @@ TEST_F(Quitting, GoodbyeGreetsThePlayerByFirstName) {
         const char* first_name;
         const char* greeting;
     };
-    const Case cases[] = {{"", "Goodbye, !!!"}, {"Ann", "Goodbye, Ann!!!"}};
+    const Case cases[] = {{"", "Goodbye!!!"}, {"Ann", "Goodbye, Ann!!!"}};
     for (const Case& c : cases) {
         start(ScreenId::board);
         app->settings.player_first_name = c.first_name;

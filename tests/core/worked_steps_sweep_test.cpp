@@ -57,6 +57,17 @@ std::optional<int> to_int(std::string_view text) {
     return v;
 }
 
+// A number after an operator sign: a negative one in brackets, "(-4)", and
+// only a negative one.
+std::optional<int> operand(std::string_view text) {
+    if (text.size() > 2 && text.front() == '(' && text.back() == ')') {
+        const auto v = to_int(text.substr(1, text.size() - 2));
+        return v && *v < 0 ? v : std::nullopt;
+    }
+    const auto v = to_int(text);
+    return v && *v >= 0 ? v : std::nullopt;
+}
+
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
     std::size_t pos = 0;
@@ -76,7 +87,8 @@ std::string strip_bars(std::string w, bool& had_bars) {
 }
 
 // Checks the arithmetic a step line states and gives the value it arrives
-// at; an error text when the line does not add up or cannot be read.
+// at; an error text when the line does not add up or cannot be read, or
+// when a negative number after an operator sign is not in brackets.
 struct LineCheck {
     std::optional<int> value;
     std::string error;
@@ -109,19 +121,19 @@ LineCheck check_line(const std::string& line) {
     bool bars = false;
     if (const std::size_t slash = last.find('/'); slash != std::string::npos) {
         const auto p = to_int(std::string_view(last).substr(0, slash));
-        const auto q = to_int(std::string_view(last).substr(slash + 1));
+        const auto q = operand(std::string_view(last).substr(slash + 1));
         if (!p || !q || *q == 0) return fail("unreadable division");
         if (*r != *p / *q) return fail("wrong quotient");
-    } else if (t.size() >= 5 && op == "x" && t[t.size() - 4] == "x") {
+    } else if (t.size() >= 5 && op == "×" && t[t.size() - 4] == "×") {
         bool closing = false;
         const auto p = to_int(strip_bars(t[t.size() - 5], bars));
-        const auto q = to_int(t[t.size() - 3]);
-        const auto s = to_int(strip_bars(last, closing));
+        const auto q = operand(t[t.size() - 3]);
+        const auto s = operand(strip_bars(last, closing));
         if (!p || !q || !s || *p != *q || *q != *s || bars != closing) return fail("unreadable cube");
         const int cube = *p * *p * *p;
         if (*r != (bars ? std::abs(cube) : cube)) return fail("wrong cube");
     } else if (op == "+" || op == "plus" || op == "and") {
-        const auto p = to_int(t[t.size() - 3]), q = to_int(last);
+        const auto p = to_int(t[t.size() - 3]), q = op == "+" ? operand(last) : to_int(last);
         if (!p || !q) return fail("unreadable sum");
         if (*r != *p + *q) return fail("wrong sum");
     } else if (op == "times") {
@@ -174,7 +186,7 @@ std::string explain_and_check(const Drawn& d, int way, BoardElements& board) {
         if (lines[i].visible || !lines[i].caption.empty()) return "line after a gap";
     const std::size_t first = way == calculate_value ? 0 : 1;
     if (count <= first || count > first + 5) return "line count " + std::to_string(count);
-    if (first == 1 && lines[0].caption != "Step 1.  determine the correct formula: F")
+    if (first == 1 && lines[0].caption != "Step 1.  Determine the correct formula: F")
         return "formula line: " + lines[0].caption;
     LineCheck check;
     for (std::size_t i = first; i < count; ++i) {

@@ -1,6 +1,7 @@
 // Nothing is cut off in a longer language: over a run through every screen
 // in the pseudo-language (every text a third longer), each text of words
-// fits its place at every zoom from 100 % to 300 %, shrunk where it must be.
+// fits its place at every zoom from 100 % to 300 %, shrunk where it must be,
+// and runs under no other element drawn above it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "renderer.h"
 #include "screen_walk.h"
@@ -29,11 +32,14 @@ struct PseudoFit : testing::ScreenWalk {
     };
     std::map<std::string, View> views;  // by zoom and window
     std::set<std::string> cut_off;
-    std::set<std::string> under;  // words under a picture drawn above them
+    std::set<std::string> under;  // words under something drawn above them
     int texts_seen = 0;
 
     // The run in English, then in `language`: what is cut off, and the words
-    // that run under a picture where the English ones do not.
+    // that run under another element where the English ones do not. Where
+    // the English words meet an element drawn above them, the design means
+    // it to cover them (a shadow under its caption, the chalk board over
+    // the status line at the end of a game).
     std::string walk_in(const std::string& language, const char* locale_dir) {
         walk();
         const std::set<std::string> english = under;
@@ -55,6 +61,38 @@ struct PseudoFit : testing::ScreenWalk {
         ScreenWalk::TearDown();
     }
 
+    // What is drawn above the words of `w`: the visible widgets after it
+    // among its siblings and among those of each panel that holds it, which
+    // paint over it where they meet its text: a picture, a button, a box
+    // with its own ground, or other words.
+    static std::vector<std::string> covers(QWidget* surface, QWidget* w) {
+        const QRect text(w->parentWidget()->mapTo(surface, w->property("textRect").toRect().topLeft()),
+                         w->property("textRect").toRect().size());
+        std::vector<std::string> found;
+        for (QWidget* node = w; node != surface && node->parentWidget(); node = node->parentWidget()) {
+            const auto siblings = node->parentWidget()->children();
+            for (auto i = siblings.indexOf(node) + 1; i < siblings.size(); ++i) {
+                auto* p = qobject_cast<QWidget*>(siblings[i]);
+                if (!p || !p->isVisibleTo(surface)) continue;
+                QRect drawn = p->geometry();
+                if (p->property("textRect").isValid()) {
+                    // A label paints its ground in its own box, its words
+                    // where they run.
+                    const bool opaque = p->property("opaque").toBool();
+                    if (!opaque && !p->property("words").toBool()) continue;
+                    drawn = p->property("words").toBool() ? p->property("textRect").toRect() : QRect();
+                    if (opaque) drawn |= p->property("elementRect").toRect();
+                } else if (!p->property("picture").toBool() && !qobject_cast<QAbstractButton*>(p) &&
+                           !p->property("opaque").toBool()) {
+                    continue;
+                }
+                const QRect placed(node->parentWidget()->mapTo(surface, drawn.topLeft()), drawn.size());
+                if (placed.intersects(text)) found.push_back(p->objectName().toStdString());
+            }
+        }
+        return found;
+    }
+
     void look_at(Screen& s) override {
         for (double zoom : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}) {
             const std::string key = std::to_string(zoom) + " " + s.window().name;
@@ -74,17 +112,10 @@ struct PseudoFit : testing::ScreenWalk {
                     cut_off.insert(where + w->objectName().toStdString());
                     continue;
                 }
-                // Words run under no picture drawn above them.
-                if (w->property("words").toBool() && w->parentWidget()) {
-                    const QRect text = w->property("elementRect").toRect();
-                    const auto siblings = w->parentWidget()->children();
-                    for (auto i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-                        auto* p = qobject_cast<QWidget*>(siblings[i]);
-                        if (p && p->property("picture").toBool() && p->isVisibleTo(v.surface.get()) &&
-                            p->geometry().intersects(text))
-                            under.insert(where + w->objectName().toStdString() + " under " + p->objectName().toStdString());
-                    }
-                }
+                // Words run under nothing drawn above them.
+                if (w->property("words").toBool() && !w->property("textRect").toRect().isEmpty())
+                    for (const std::string& cover : covers(v.surface.get(), w))
+                        under.insert(where + w->objectName().toStdString() + " under " + cover);
                 // The toolkit's buttons keep their size: the text must fit inside.
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
                     const int room = b->width() - (qobject_cast<QCheckBox*>(b) ? static_cast<int>(22 * zoom) : static_cast<int>(6 * zoom));

@@ -84,7 +84,7 @@ TEST_F(Run, FromTheTitleToTheGoodbyeScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(goodbye));
     EXPECT_FALSE(goodbye->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(goodbye->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(name_of(goodbye->findChild<QWidget*>(QStringLiteral("goodbye_label"))), QStringLiteral("Goodbye, !!!"));
+    EXPECT_EQ(name_of(goodbye->findChild<QWidget*>(QStringLiteral("goodbye_label"))), QStringLiteral("Goodbye!!!"));
     screenshot(goodbye, QStringLiteral("goodbye.png"));
 
     auto* exit = goodbye->findChild<QPushButton*>(QStringLiteral("exit_command"));

@@ -14,6 +14,7 @@ namespace duo {
 namespace {
 
 constexpr Rgb grey{200, 200, 200};
+// TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
 constexpr const char* next_problem_prompt = N_("Please click on next problem button.");
 
 bool is_active(const Label& square) { return square.pointer == Pointer::hand; }
@@ -113,9 +114,11 @@ void BoardScreen::puzzle_square_click(int i) {
 void BoardScreen::mark_wrong_answer() {
     state.problem_score = -20;
     if (!settings.combat_game) {
+        // TRANSLATORS: the time bonus of a wrong answer; shown in the status line below the board, in
+        // a label 104 px wide, bold 13 px letters.
         screen.time_bonus.caption = _("Time Bonus 0");
         // TRANSLATORS: {1} is the points of the problem, after a blank when not negative (" 100", "-20");
-        // shown in the status line below the board, in a label about 80 px wide.
+        // shown in the status line below the board, in a label 82 px wide, bold 13 px letters.
         screen.score_label.caption = fill(_("Score {1}"), {space_signed(state.problem_score)});
     }
     state.bonus_frozen = true;
@@ -134,6 +137,8 @@ void BoardScreen::reveal_answer(int clicked) {
             sound_beep(settings, platform);
             b.instruction_label.transparent = true;
             b.instruction_label.caption = _(next_problem_prompt);
+            // TRANSLATORS: the caption of the start button between problems, one line in a label
+            // 110 px wide above the button, bold italic 16 px letters.
             show_start_button(_("Next Problem"));
             b.X_label.visible = false;
             b.Y_label.visible = false;

@@ -175,6 +175,7 @@ BoardElements::BoardElements() {
     formula_label.height = 24;
     formula_label.visible = false;
 
+    // TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
     instruction_label = text_label("instruction_label", _("Click on the start button to begin."), black,
                                    9.75, false);
     instruction_label.move(139, 6);
@@ -214,7 +215,8 @@ BoardElements::BoardElements() {
     start_image.move(34, 41);
     start_image.pointer = Pointer::hand;
     start_image.role = Role::button;
-    // TRANSLATORS: the caption of the round start button, about 42 px wide.
+    // TRANSLATORS: the caption of the round start button, one line in a label 110 px wide above it,
+    // bold italic 35 px letters.
     start_label = text_label("start_label", _("start"), yellow, 26.25, true);
     start_label.role = Role::decoration;  // the button says it
     start_label.font.italic = true;
@@ -268,29 +270,41 @@ BoardElements::BoardElements() {
         l.visible = false;
         return l;
     };
+    // TRANSLATORS: player Q of the two-player game, who buzzes in with the Q key; one line in a label
+    // 102 px wide, bold 18 px letters.
     q_player_label = player_label("q_player_label", _("Q Player"), 76, 13.5);
+    // TRANSLATORS: player P of the two-player game, who buzzes in with the P key; one line in a label
+    // 102 px wide, bold 18 px letters.
     p_player_label = player_label("p_player_label", _("P Player"), 76, 13.5);
     // The name stands at the top, above the score label that covers the lower half.
-    q_player_label.word_wrap = p_player_label.word_wrap = true;
-    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    for (Label* l : {&q_player_label, &p_player_label}) {
+        l->word_wrap = true;
+        l->text_height = 36;
+    }
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name; one line
+    // in a label 102 px wide, bold 16 px letters.
     const std::string no_points = fill(_("Score {1}"), {"0"});
     q_player_score_label = player_label("q_player_score_label", no_points.c_str(), 24, 12);
     p_player_score_label = player_label("p_player_score_label", no_points.c_str(), 24, 12);
     q_combat_instructions_label = player_label(
+        // TRANSLATORS: one line in a label 420 px wide below the board, bold 16 px letters.
         "q_combat_instructions_label", _("Q Player - if you see the answer, press the \"Q\" key. "), 22, 12);
     p_combat_instructions_label = player_label(
+        // TRANSLATORS: one line in a label 420 px wide below the board, bold 16 px letters.
         "p_combat_instructions_label", _("P Player - if you see the answer, press the \"P\" key. "), 22, 12);
     for (Label* l : {&q_combat_instructions_label, &p_combat_instructions_label}) {
         l->align = Align::left;
         l->width = 420;
     }
     name(skip_problem_command, "skip_problem_command");
+    // TRANSLATORS: a button of the two-player game, 100 px wide, 13 px letters.
     skip_problem_command.caption = _("Skip Problem");
     skip_problem_command.width = 100;
     skip_problem_command.height = 25;
     skip_problem_command.visible = false;
     combat_answer_explanation = text_label(
         "combat_answer_explanation",
+        // TRANSLATORS: two lines in a label 400 × 40 px under the formulas, wrapped, 16 px letters.
         _("The correct answer is shown above.  Please click on the next problem button."), black, 12, false);
     // Two lines under the revealed formula, within the board.
     combat_answer_explanation.width = 400;
@@ -341,6 +355,8 @@ BoardElements::BoardElements() {
     initial_instructions_textbox[2].scroll_bar = true;
 
     chalk_board = picture("chalk_board", "chalk_board", 619, 205, false);
+    // TRANSLATORS: the heading of the chalk board at the end of a game, one line in a label 220 px
+    // wide, 35 px letters (Comic Sans MS).
     solutions_label = text_label("solutions_label", _("SOLUTIONS"), white, 26.25, false);
     solutions_label.parent = "chalk_board";
     solutions_label.font.face = "Comic Sans MS";
@@ -354,6 +370,8 @@ BoardElements::BoardElements() {
     advanced_game_over.height = 145;
     advanced_game_over.visible = false;
     advanced_well_done_label = text_label("advanced_well_done_label", "", yellow, 36, false);
+    // TRANSLATORS: in big letters on the chalk board at the end of a game; one line in a label 579 px
+    // wide, italic 48 px letters (Comic Sans MS).
     advanced_game_over_label = text_label("advanced_game_over_label", _("Game Over "), yellow, 36, false);
     for (Label* l : {&advanced_well_done_label, &advanced_game_over_label}) {
         l->parent = "advanced_game_over";

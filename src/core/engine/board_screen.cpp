@@ -1,5 +1,7 @@
 #include "engine/board_screen.h"
 
+#include <algorithm>
+
 #include "engine/menu_bar.h"
 #include "engine/verdicts.h"
 #include "text/translation.h"
@@ -66,7 +68,11 @@ void BoardScreen::load() {
     b.p_player_score_label.move(b.p_player_label.left, b.p_player_label.top + 36);
     b.q_player_border_shape.move(b.q_player_label.left, b.q_player_label.top - 4);
     b.p_player_border_shape.move(b.p_player_label.left, b.p_player_label.top - 4);
-    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    // Beside the formula choices, P's box: a choice's words end before it.
+    if (combat && settings.way_to_play == choose_formula)
+        for (Label& l : b.function_choice_label) l.width = std::min(l.width, b.p_player_label.left - 8 - l.left);
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name; one line
+    // in a label 102 px wide, bold 16 px letters.
     const std::string no_points = fill(_("Score {1}"), {"0"});
     b.q_player_score_label.caption = no_points;
     b.p_player_score_label.caption = no_points;
@@ -106,7 +112,7 @@ void BoardScreen::load() {
     // How long a Time Trial of this game and way to play lasts.
     settings.time_trial_limit = time_trial_limit(settings.game_number, settings.way_to_play);
     // TRANSLATORS: {1} is the player's first name; shown in big letters on the chalk board at
-    // the end of a game.
+    // the end of a game, one line in a label 579 px wide, italic 48 px letters (Comic Sans MS).
     b.advanced_well_done_label.caption = fill(_("Well Done, {1}!!!"), {settings.player_first_name});
     // No problem yet: no time used, and no game-over board running.
     g.time_used = 0;
@@ -120,18 +126,18 @@ void BoardScreen::load() {
     // The status line: the scores of Combat's two players, and the level.
     if (combat) {
         // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
-        // two-player game, about 110 px wide.
+        // two-player game, in a label 114 px wide, bold 13 px letters.
         b.total_game_score_label.caption = fill(_("P's Score  {1}"), {"0"});
         b.total_game_score_label.visible = true;
         // TRANSLATORS: {1} is player Q's points; shown in the status line below the board of the
-        // two-player game, about 104 px wide.
+        // two-player game, in a label 104 px wide, bold 13 px letters.
         b.time_bonus.caption = fill(_("Q's Score  {1}"), {"0"});
     } else {
         b.total_game_score_label.caption = "";
         b.time_bonus.caption = "";
     }
-    // TRANSLATORS: {1} is the level's number; shown in the status line below the board, about
-    // 62 px wide.
+    // TRANSLATORS: {1} is the level's number; shown in the status line below the board, in a label
+    // 62 px wide, bold 13 px letters.
     b.game_level_label.caption = fill(_("Level {1}"), {plain(level_number(settings.game_number))});
     // No game over and no problem yet; the start button's pressed look, the
     // chalk board and its solutions in their places.

@@ -20,25 +20,39 @@ const std::array<std::string, family_count> family_texts = {
     // blanks stay as they are.
     N_("z = Maximum(x,y) or z = Minimum(x,y)"),
     N_("z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = (x + y)/2  drop remainder"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = (|x|+|y|)/2  drop remainder"),
     N_("z = x/y  or  z = y/x  drop remainder"),
     N_("z = |x|/y  or  z = |y|/x  drop remainder"),
     N_("z = ax + b  or  z = ay + b"),
     N_("z = a|x| + b  or  z = a|y| + b"),
     N_("z = ax² + b  or  z = ay² + b"),
-    "z = axy+ b",
-    "z = a|xy|+ b",
+    "z = axy + b",
+    "z = a|xy| + b",
     N_("z = x²/y  or  z = y²/x  drop remainder"),
     N_("z = x³/y  or  z = y³/x  drop remainder"),
     N_("z = |x³|/y  or  z = |y³|/x  drop remainder"),
     N_("z = ax³ + b  or  z = ay³ + b"),
-    N_("z = a|x³|+ b  or  z = a|y³| + b"),
+    N_("z = a|x³| + b  or  z = a|y³| + b"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = ax + by + c, (a,b not = 0)"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = a|x| + b|y| + c (a,b not = 0)"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = ax² + by² + c (a,b not = 0)"),
-    N_("z = ax³+ by³ + c (a,b not = 0)"),
-    N_("z = a|x³|+ b|y³| + c (a,b not = 0)"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
+    N_("z = ax³ + by³ + c (a,b not = 0)"),
+    // TRANSLATORS: a formula, in the window's title and beside a check box in Choose Formula: one line
+    // in a label 390 px wide (274 px in the two-player game), bold 18 px letters.
+    N_("z = a|x³| + b|y³| + c (a,b not = 0)"),
 };
 
 // family_last_formula[k] for k = 0..22.
@@ -48,16 +62,31 @@ constexpr std::array<int, 23> last_formula = {0,  2,  4,  5,  6,  8,  10, 12, 14
 const std::array<std::string, formula_count> formula_texts = {
     // TRANSLATORS: a formula, shown beside a check box in Choose Formula and in the verdict line.
     // Translate only the words (Maximum, Minimum, or, drop remainder, not); x, y, z, a, b, c, |x|,
-    // ², ³, +, /, = and the blanks stay as they are.
+    // ², ³, +, /, = and the blanks stay as they are. Beside the check box: one line in a label
+    // 390 px wide (274 px in the two-player game), bold 18 px letters.
     N_("z = Maximum(x,y)"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = Minimum(x,y)"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = Maximum( |x|,|y| )"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = Minimum( |x|,|y| )"),
     family_texts[2],
     family_texts[3],
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = x/y  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = y/x  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = |x|/y drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = |y|/x  drop remainder"),
     "z = ax + b",
     "z = ay + b",
@@ -67,11 +96,23 @@ const std::array<std::string, formula_count> formula_texts = {
     "z = ay² + b",
     family_texts[9],
     family_texts[10],
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = x²/y  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = y²/x  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = x³/y  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = y³/x  drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = |x³|/y drop remainder"),
+    // TRANSLATORS: a formula beside a check box: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     N_("z = |y³|/x  drop remainder"),
     "z = ax³ + b",
     "z = ay³ + b",
@@ -90,22 +131,53 @@ const std::array<std::string, formula_count> scaled_texts = [] {
     std::array<std::string, formula_count> t = formula_texts;
     // TRANSLATORS: a formula with the parameter a, shown beside a check box in Choose Formula at
     // level 21. Translate only the words (Maximum, Minimum, drop remainder); x, y, z, a, |x|, ², ³,
-    // +, /, = and the blanks stay as they are.
+    // +, /, = and the blanks stay as they are. One line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[0] = N_("z = a(Maximum(x,y))");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[1] = N_("z = a(Minimum(x,y))");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[2] = N_("z = a(Maximum(|x|,|y|))");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[3] = N_("z = a(Minimum(|x|,|y|))");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[4] = N_("z = a + (x + y)/2  drop remainder");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[5] = N_("z = a + (|x|+|y|)/2  drop remainder");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[6] = N_("z = a(x/y  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[7] = N_("z = a(y/x  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[8] = N_("z = a(|x|/y drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[9] = N_("z = a(|y|/x  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[18] = N_("z = a(x²/y  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[19] = N_("z = a(y²/x  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[20] = N_("z = a(x³/y  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[21] = N_("z = a(y³/x  drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[22] = N_("z = a(|x³|/y drop remainder)");
+    // TRANSLATORS: beside a check box at level 21: one line in a label 390 px wide (274 px in the
+    // two-player game), bold 18 px letters.
     t[23] = N_("z = a(|y³|/x  drop remainder)");
     return t;
 }();
@@ -114,27 +186,27 @@ const std::array<std::string, family_count> menu_captions = {
     // TRANSLATORS: an item of the menu Level > Individual Function Practice Game. Translate only
     // the words (Function, Average, Absolute Values, or, Drop Remainder); x, y, z, a, b, c, |x|,
     // ², ³, +, /, = and the blanks stay as they are.
-    N_("Function 1  z = Maximum(x,y) or z =Minimum(x,y)"),
+    N_("Function 1  z = Maximum(x,y) or z = Minimum(x,y)"),
     N_("Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )"),
     N_("Function 3  Average, z = (x + y)/2  Drop Remainder"),
-    N_("Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2"),
+    N_("Function 4  Average of Absolute Values, z = (|x| + |y|)/2"),
     N_("Function 5  z = x/y  or  z = y/x  Drop Remainder"),
     N_("Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder"),
     N_("Function 7  z = ax + b  or  z = ay + b"),
-    N_("Function 8   z = a|x| + b  or  z = a|y| + b"),
-    N_("Function 9  z = ax ² + b  or  z = ay²  + b"),
-    N_("Function 10  z = axy+ b"),
-    N_("Function 11   z = a|xy|+ b"),
+    N_("Function 8  z = a|x| + b  or  z = a|y| + b"),
+    N_("Function 9  z = ax² + b  or  z = ay² + b"),
+    N_("Function 10  z = axy + b"),
+    N_("Function 11  z = a|xy| + b"),
     N_("Function 12  z = x²/y  or  z = y²/x  Drop Remainder"),
     N_("Function 13  z = x³/y  or  z = y³/x  Drop Remainder"),
     N_("Function 14  z = |x³|/y  or  z = |y³|/x  Drop Remainder"),
-    N_("Function 15  z = ax ³+ b  or  z = ay³ + b"),
-    N_("Function 16   z = a|x| ³+ b  or  z = a|y|³ + b"),
+    N_("Function 15  z = ax³ + b  or  z = ay³ + b"),
+    N_("Function 16  z = a|x|³ + b  or  z = a|y|³ + b"),
     N_("Function 17  z = ax + by + c"),
-    N_("Function 18   z = a|x| + b|y|+ c"),
-    N_("Function 19  z = ax ² + by² + c"),
-    N_("Function 20  z = ax ³+ by³+ c"),
-    N_("Function 21  z = a|x| ³+ b|y|³+ c"),
+    N_("Function 18  z = a|x| + b|y| + c"),
+    N_("Function 19  z = ax² + by² + c"),
+    N_("Function 20  z = ax³ + by³ + c"),
+    N_("Function 21  z = a|x|³ + b|y|³ + c"),
 };
 
 }  // namespace

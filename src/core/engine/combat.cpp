@@ -20,11 +20,11 @@ Player player(BoardScreen& board, Side side) {
     if (side == Side::q)
         return {"Q", g.q_buzzed, g.q_score, b.q_player_label, b.q_player_score_label, b.q_combat_instructions_label,
                 // TRANSLATORS: {1} is player Q's points; shown in the status line below the board of
-                // the two-player game, about 104 px wide.
+                // the two-player game, in a label 104 px wide, bold 13 px letters.
                 b.q_player_border_shape, b.time_bonus, N_("Q's Score  {1}")};
     return {"P", g.p_buzzed, g.p_score, b.p_player_label, b.p_player_score_label, b.p_combat_instructions_label,
             // TRANSLATORS: {1} is player P's points; shown in the status line below the board of the
-            // two-player game, about 110 px wide.
+            // two-player game, in a label 114 px wide, bold 13 px letters.
             b.p_player_border_shape, b.total_game_score_label, N_("P's Score  {1}")};
 }
 
@@ -80,7 +80,8 @@ namespace {
 
 void write_points(Player& player, int change) {
     player.points = saturating_add(static_cast<std::int16_t>(player.points), change);
-    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name.
+    // TRANSLATORS: {1} is a player's points in the two-player game, under the player's name; one line
+    // in a label 102 px wide, bold 16 px letters.
     player.score_label.caption = fill(_("Score {1}"), {plain(player.points)});
     player.status.caption = fill(_(player.status_text), {plain(player.points)});
 }
@@ -92,13 +93,13 @@ void hide_player_labels(BoardElements& b) {
 
 std::string steal_instruction(const Player& thief) {
     // TRANSLATORS: {1} is the letter of the player who may steal, Q or P, which is also the key to
-    // press.
+    // press; one line in a label 480 px wide above the board, 13 px letters.
     return fill(_("Player {1} may steal: press the \"{1}\" key."), {thief.name});
 }
 
 std::string time_left(const GameState& g) {
-    // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the board,
-    // about 118 px wide.
+    // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the board of
+    // the two-player game, in a label 128 px wide, bold 13 px letters.
     return fill(_("Time Left {1}"), {plain(g.answer_time_limit - g.answer_elapsed)});
 }
 
@@ -128,7 +129,8 @@ void buzz_in(BoardScreen& board, Side side) {
     }
     me.border.visible = true;
     set_labels_back(them, locked_out_grey);
-    // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P.
+    // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P; one line in a label 480 px
+    // wide above the board, 13 px letters.
     b.instruction_label.caption = fill(_("Player {1} please click on the correct answer."), {me.name});
     b.instruction_label.visible = true;
     b.q_combat_instructions_label.visible = false;
@@ -187,7 +189,8 @@ void answer_clock(BoardScreen& board, Side side) {
     g.answer_elapsed = round_half_even(board.platform.monotonic_seconds() - g.answer_start_time);
     if (g.answer_elapsed > g.answer_time_limit) {
         board.screen.instruction_label.caption =
-            // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P.
+            // TRANSLATORS: {1} is the letter of the player who buzzed in, Q or P; one line in a label
+            // 480 px wide above the board, 13 px letters.
             fill(_("Sorry, Player {1}, you took too long to answer."), {me.name});
         lose_point(board, side, -1, true);
     }
@@ -243,7 +246,7 @@ bool BoardScreen::combat_steal_clock() {
     if (!g.second_chance_open) return false;
     g.steal_elapsed = round_half_even(platform.monotonic_seconds() - g.steal_start_time);
     // TRANSLATORS: {1} is the number of seconds left to steal; shown in the status line below the
-    // board, about 128 px wide.
+    // board, in a label 128 px wide, bold 13 px letters.
     b.average_score_label.caption = fill(_("Steal Time {1}"), {plain(g.steal_time_limit - g.steal_elapsed)});
     b.average_score_label.visible = true;
     if (g.steal_elapsed <= g.steal_time_limit) return true;

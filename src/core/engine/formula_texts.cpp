@@ -35,20 +35,25 @@ struct HintStep {
 using Schedule = std::array<HintStep, 4>;
 
 // TRANSLATORS: a hint shown on the board above the formula's place; {1} is the hint's formula,
-// such as "z = Maximum(x,y), a = 2".
+// such as "z = Maximum(x,y), a = 2". One line in a label 595 px wide, bold 18 px letters.
 constexpr const char* H1 = N_("Hint 1: {1}");
-// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. One line in a label 595 px
+// wide, bold 18 px letters.
 constexpr const char* H2 = N_("Hint 2: {1}");
-// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. One line in a label 595 px
+// wide, bold 18 px letters.
 constexpr const char* H3 = N_("Hint 3: {1}");
 // TRANSLATORS: a hint shown on the board; {1} is the hint's formula. This one has two blanks
-// after the colon.
+// after the colon. One line in a label 595 px wide, bold 18 px letters.
 constexpr const char* K1 = N_("Hint 1:  {1}");
-// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. One line in a label 595 px
+// wide, bold 18 px letters.
 constexpr const char* K2 = N_("Hint 2:  {1}");
-// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. One line in a label 595 px
+// wide, bold 18 px letters.
 constexpr const char* K3 = N_("Hint 3:  {1}");
-// TRANSLATORS: a hint shown on the board; {1} is the hint's formula.
+// TRANSLATORS: a hint shown on the board; {1} is the hint's formula. One line in a label 595 px
+// wide, bold 18 px letters.
 constexpr const char* K4 = N_("Hint 4:  {1}");
 
 struct GroupHints {
@@ -107,82 +112,151 @@ struct NamedFamily {
     Pair scaled;               // follows "z = " and a otherwise
 };
 
-// TRANSLATORS: a formula or a part of one, shown on the board as the problem's formula or in a
-// hint. Translate only the words (Maximum, Minimum, Max, Min, times the, plus the, average of,
-// and, or, drop remainder); x, y, z, a, |x|, ², ³, +, /, =, the brackets and the blanks stay as
-// they are.
 const std::array<NamedFamily, 9> named_families = {{
     {1, Group::extreme, FormulaFlag::variant_pick,
+     // TRANSLATORS: a formula or a part of one, shown on the board as the problem's formula or in a
+     // hint. Translate only the words (Maximum, Minimum, Max, Min, times the, plus the, average of,
+     // and, or, drop remainder); x, y, z, a, |x|, ², ³, +, /, =, the brackets and the blanks stay as
+     // they are. In a hint, after "Hint 1:", the hint is one line 595 px wide, bold 18 px letters.
      {N_("z = Maximum(x,y)"), N_("z = Minimum(x,y)")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a times the Maximum(x,y)"), N_("z = a times the Minimum(x,y)")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_(" z = Minimum(x,y) or z = Maximum(x,y)"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_(" z = a times the Min(x,y) or z = a times the Max(x,y)"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = Maximum(x,y)"), N_("z = Minimum(x,y)")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(Maximum(x,y))"), N_("(Minimum(x,y))")}},
     {2, Group::extreme, FormulaFlag::variant_pick,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = Maximum(|x|,|y|)"), N_("z = Minimum(|x|,|y|)")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a times the Maximum(|x|,|y|)"), N_("z = a times the Minimum(|x|,|y|)")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_(" z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_(" z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = Maximum(|x|,|y|)"), N_("z = Minimum(|x|,|y|)")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(Maximum(|x|,|y|))"), N_("(Minimum(|x|,|y|))")}},
     {3, Group::average, FormulaFlag::none,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_(" z =  average of x and y, drop remainder"), N_(" z =  average of x and y, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_(" z =  a plus the average of x and y, drop remainder "),
       N_(" z =  a plus the average of x and y, drop remainder ")},
      nullptr, nullptr,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      N_(" z =  a plus the average of x and y, drop remainder "), 0,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = (x + y)/2, drop remainder"), N_("z = (x + y)/2, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("  + ((x + y)/2), drop remainder) "), N_("  + ((x + y)/2), drop remainder) ")}},
     {4, Group::average, FormulaFlag::none,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_(" z =  average of |x| and |y|, drop remainder "), N_(" z =  average of |x| and |y|, drop remainder ")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_(" z =  a plus the average of |x| and |y|, drop remainder "),
       N_(" z =  a plus the average of |x| and |y|, drop remainder ")},
      nullptr, nullptr,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      N_(" z =  a plus the average of |x| and |y| + "), 0,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = (|x| + |y|)/2, drop remainder"), N_("z = (|x| + |y|)/2, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_(" + ((|x| + |y|)/2), drop remainder) "), N_(" + ((|x| + |y|)/2), drop remainder) ")}},
     {5, Group::quotient, FormulaFlag::variant_pick,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = x/y, drop remainder"), N_("z = y/x, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a(x/y), drop remainder"), N_("z = a(y/x), drop remainder")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = x/y or z = y/x  drop remainder"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = a(x/y) or z = a(y/x)  drop remainder"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = x/y, drop remainder"), N_("z = y/x, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(x/y, drop remainder)"), N_("(y/x, drop remainder)")}},
     {6, Group::quotient, FormulaFlag::variant_pick,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = |x|/y, drop remainder"), N_("z = |y|/x, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a(|x|/y), drop remainder"), N_("z = a(|y|/x), drop remainder")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = |x|/y or z = |y|/x  drop remainder"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = a(|x|/y) or z = a(|y|/x)  drop remainder"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = |x|/y, drop remainder "), N_("z = |y|/x, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(|x|/y, drop remainder)"), N_("(|y|/x, drop remainder)")}},
     {12, Group::quotient, FormulaFlag::variant_pick,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = x²/y, drop remainder"), N_("z = y²/x, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a(x²/y), drop remainder"), N_("z = a(y²/x), drop remainder")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = x²/y or z = y²/x  drop remainder"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = a(x²/y) or z = a(y²/x)  drop remainder"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = x²/y, drop remainder"), N_("z = y²/x, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(x²/y, drop remainder)"), N_("(y²/x, drop remainder)")}},
     {13, Group::quotient, FormulaFlag::cube_on_x,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = x³/y, drop remainder"), N_("z = y³/x, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a(x³/y), drop remainder"), N_("z = a(y³/x), drop remainder")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = x³/y  or  z = y³/x  drop remainder"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = a(x³/y) or z = a(y³/x)  drop remainder"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = x³/y, drop remainder"), N_("z = y³/x, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(x³/y, drop remainder)"), N_("(y³/x, drop remainder)")}},
     {14, Group::quotient, FormulaFlag::cube_on_x,
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = |x³|/y, drop remainder"), N_("z = |y³|/x, drop remainder")},
+     // TRANSLATORS: a formula in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px letters.
      {N_("z = a(|x³|/y), drop remainder"), N_("z = a(|y³|/x), drop remainder")},
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = |x³|/y or z = |y³|/x  drop remainder"),
+     // TRANSLATORS: both formulas in a hint, after "Hint 1:": one line 595 px wide in all, bold 18 px.
      N_("z = a(|x³|/y) or z = a(|y³|/x)  drop remainder"),
      nullptr, 1,
+     // TRANSLATORS: the problem's formula on the board, one line from x = 215 to the right edge of the
+     // 632 px board (about 415 px), bold 18 px letters.
      {N_("z = |x³|/y, drop remainder"), N_("z = |y³|/x, drop remainder")},
+     // TRANSLATORS: the problem's formula after "z = " and a ("z = 3(Maximum(x,y))"), one line from
+     // x = 215 to the right edge of the 632 px board (about 415 px), bold 18 px letters.
      {N_("(|x³|/y, drop remainder)"), N_("(|y³|/x, drop remainder)")}},
 }};
 
@@ -232,20 +306,25 @@ struct ParameterFamily {
     const ByValue* c_part;
 };
 
-// TRANSLATORS: the two formulas of a function, shown in a hint. Translate only the word "or";
-// x, y, z, a, b, |x|, ², ³, + and = stay as they are.
 const std::array<ParameterFamily, 12> parameter_families = {{
     {7, Group::one_variable, FormulaFlag::linear_on_x,
+     // TRANSLATORS: the two formulas of a function, shown in a hint. Translate only the word "or";
+     // x, y, z, a, b, |x|, ², ³, + and = stay as they are.
+     // After "Hint 1:", the hint is one line 595 px wide, bold 18 px letters.
      {" z = ax + b", " z = ay + b"}, N_(" z = ax + b or z = ay + b"),
      {{{-2, {"z = -2x ", "z = -x ", nullptr, "z = x ", "z = 2x "}},
        {-2, {"z = -2y ", "z = -y ", nullptr, "z = y ", "z = 2y "}}}},
      {"x", "y"}, &b_plain, "", nullptr},
     {8, Group::one_variable, FormulaFlag::linear_on_x,
+     // TRANSLATORS: the two formulas of a function in a hint, after "Hint 1:"; translate only the word
+     // "or". The hint is one line 595 px wide, bold 18 px letters.
      {" z = a|x| + b", " z = a|y| + b"}, N_(" z = a|x| + b or z = a|y| + b"),
      {{{-2, {"z = -2|x| ", "z = -|x| ", nullptr, "z = |x| ", "z = 2|x| "}},
        {-2, {"z = -2|y| ", "z = -|y| ", nullptr, "z = |y| ", "z = 2|y| "}}}},
      {"|x|", "|y|"}, &b_plain, "", nullptr},
     {9, Group::one_variable, FormulaFlag::linear_on_x,
+     // TRANSLATORS: the two formulas of a function in a hint, after "Hint 1:"; translate only the word
+     // "or". The hint is one line 595 px wide, bold 18 px letters.
      {" z = ax² + b", " z = ay² + b"}, N_(" z = ax² + b or z = ay² + b"),
      {{{-2, {"z = -2x² ", "z = -x² ", nullptr, "z = x² ", "z = 2x² "}},
        {-2, {"z = -2y² ", "z = -y² ", nullptr, "z = y² ", "z = 2y² "}}}},
@@ -261,11 +340,15 @@ const std::array<ParameterFamily, 12> parameter_families = {{
        {-2, {"z = - 2|xy| ", "z = - |xy| ", nullptr, "z = |xy| ", "z = 2|xy| "}}}},
      {"|xy|", "|xy|"}, &b_plain, "", nullptr},
     {15, Group::one_variable, FormulaFlag::cube_on_x,
+     // TRANSLATORS: the two formulas of a function in a hint, after "Hint 1:"; translate only the word
+     // "or". The hint is one line 595 px wide, bold 18 px letters.
      {" z = ax³ + b", " z = ay³ + b"}, N_(" z = ax³ + b or z = ay³ + b"),
      {{{-2, {"z = -2x³ ", "z = -x³ ", nullptr, "z = x³ ", "z = 2x³ "}},
        {-2, {"z = -2y³ ", "z = -y³ ", nullptr, "z = y³ ", "z = 2y³ "}}}},
      {"x³", "y³"}, &b_plain, "", nullptr},
     {16, Group::one_variable, FormulaFlag::cube_on_x,
+     // TRANSLATORS: the two formulas of a function in a hint, after "Hint 1:"; translate only the word
+     // "or". The hint is one line 595 px wide, bold 18 px letters.
      {" z = a|x³| + b", " z = a|y³| + b"}, N_(" z = a|x³| + b or z = a|y³| + b"),
      {{{-2, {"z = -2|x³| ", "z = -|x³| ", nullptr, "z = |x³| ", "z = 2|x³| "}},
        {-2, {"z = -2|y³| ", "z = -|y³| ", nullptr, "z = |y³| ", "z = 2|y³| "}}}},

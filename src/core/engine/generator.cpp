@@ -170,10 +170,11 @@ void count_problem(BoardScreen& board) {
         b.Problem_number_label.caption =
             s.combat_game
                 // TRANSLATORS: {1} is the problem's number with a blank before it (" 3"); shown in
-                // the status line below the board of the two-player game, about 118 px wide.
+                // the status line below the board of the two-player game, in a label 118 px wide,
+                // bold 13 px letters.
                 ? fill(_("Problem {1}"), {number})
                 // TRANSLATORS: {1} is the problem's number with a blank before it (" 3"); shown in
-                // the status line below the board, about 118 px wide.
+                // the status line below the board, in a label 118 px wide, bold 13 px letters.
                 : fill(_("Problem {1} of 10"), {number});
     }
     b.Problem_number_label.visible = true;
@@ -181,6 +182,8 @@ void count_problem(BoardScreen& board) {
     b.start_label.visible = false;
     b.start_image.visible = false;
     b.start_background_panel.visible = false;
+    // TRANSLATORS: the time bonus at the start of a problem; shown in the status line below the
+    // board, in a label 104 px wide, bold 13 px letters.
     if (!s.combat_game) b.time_bonus.caption = _("Time Bonus 25");
     g.problem_start_time = board.platform.monotonic_seconds();
     b.instruction_label.transparent = true;
@@ -357,10 +360,12 @@ void finish(BoardScreen& board) {
     g.problem_start_time = board.platform.monotonic_seconds();
     b.chalk_board.visible = false;
     if (s.way_to_play == choose_formula) {
+        // TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
         b.instruction_label.caption = _("Click on the correct answer from the checkboxes below.");
         g.correct_formula_text = is_level_21(s.game_number) ? catalogue::scaled_formula_text(g.formula_number)
                                                             : catalogue::formula_text(g.formula_number);
     } else {
+        // TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
         b.instruction_label.caption = _("Click on the correct answer from the purple squares below.");
     }
     b.X_label.visible = true;
@@ -410,7 +415,7 @@ void BoardScreen::start_image_click() {
     // After a one-player game the button leads to the scores.
     if (state.after_game == AfterGame::show_scores) {
         // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
-        // board, about 118 px wide.
+        // board, in a label 118 px wide, bold 13 px letters.
         if (settings.time_trial_game) screen.Problem_number_label.caption = fill(_("Time Left {1}"), {"0"});
         state.reloading_form = true;
         requests.show(ScreenId::summary);

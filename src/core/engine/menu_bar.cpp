@@ -26,15 +26,15 @@ MenuItem submenu(std::string name, std::string caption, std::vector<MenuItem> ch
     return m;
 }
 
-// TRANSLATORS: the items of the menu Level > Algebra Game on the game board.
 const std::array<const char*, 7> board_level_captions = {
+    // TRANSLATORS: the items of the menu Level > Algebra Game on the game board.
     N_("Level 1  either of two functions"),  N_("Level 2  any of three functions"),
     N_("Level 3  any of four functions"),    N_("Level 4  any of five functions"),
-    N_("Level 5 - any of six functions"),    N_("Level 6-  any of seven functions"),
+    N_("Level 5 - any of six functions"),    N_("Level 6 - any of seven functions"),
     N_("Level 7 - any of eight functions"),
 };
-// TRANSLATORS: the items of the menu Level > Algebra Game on the score summary.
 const std::array<const char*, 7> summary_level_captions = {
+    // TRANSLATORS: the items of the menu Level > Algebra Game on the score summary.
     N_("Level  1  Either of two functions."), N_("Level  2  Any of three functions"),
     N_("Level  3  Any of four functions"),    N_("Level  4  Any of five functions"),
     N_("Level  5  Any of six functions"),     N_("Level  6  Any of seven functions"),

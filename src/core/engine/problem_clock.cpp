@@ -42,7 +42,7 @@ void BoardScreen::timer1_tick() {
     if (settings.time_trial_game) {
         const long left = settings.time_trial_limit - state.time_used - static_cast<long>(std::floor(t));
         // TRANSLATORS: {1} is the number of seconds left; shown in the status line below the
-        // board, about 118 px wide.
+        // board, in a label 118 px wide, bold 13 px letters.
         b.Problem_number_label.caption = fill(_("Time Left {1}"), {plain(std::max(left, 0L))});
     }
     // An answered problem ends, as does one whose start button is back.
@@ -79,10 +79,10 @@ void BoardScreen::update_time_bonus(double t) {
         state.time_bonus_points = round_half_even(1.6 * (20 - t));
     }
     // TRANSLATORS: {1} is the bonus points with a blank before them (" 25"); shown in the status
-    // line below the board, about 104 px wide.
+    // line below the board, in a label 104 px wide, bold 13 px letters.
     screen.time_bonus.caption = fill(_("Time Bonus {1}"), {space_signed(state.time_bonus_points)});
     // TRANSLATORS: {1} is the points of the problem, after a blank when not negative (" 100", "-20");
-    // shown in the status line below the board, in a label about 80 px wide.
+    // shown in the status line below the board, in a label 82 px wide, bold 13 px letters.
     screen.score_label.caption = fill(_("Score {1}"), {space_signed(state.time_bonus_points + 100)});
 }
 
@@ -94,14 +94,14 @@ void BoardScreen::end_problem(double t) {
     if (!settings.combat_game) {
         state.total_score = saturating_add(state.total_score, problem_points());
         // TRANSLATORS: {1} is the points of the game so far, after a blank when not negative;
-        // shown in the status line below the board, about 110 px wide.
+        // shown in the status line below the board, in a label 114 px wide, bold 13 px letters.
         b.total_game_score_label.caption = fill(_("Total Score {1}"), {space_signed(state.total_score)});
     }
     if (settings.game_option == ten_problem_game && state.problem_count > 0) {
         const long average = static_cast<long>(std::floor(double(state.total_score) / state.problem_count));
         // TRANSLATORS: {1} is the average points per problem, written right after the words with
         // a blank before it when not negative (" 85", "-20"); shown in the status line below the
-        // board, about 128 px wide.
+        // board, in a label 128 px wide, bold 13 px letters.
         b.average_score_label.caption = fill(_("Average Score{1}"), {space_signed(average)});
         b.average_score_label.visible = true;
     }
@@ -127,12 +127,16 @@ void BoardScreen::game_over() {
     // The start button leads on: to another game in Combat, to the scores
     // otherwise.
     if (combat) {
+        // TRANSLATORS: the caption of the start button at the end of the two-player game, one line in
+        // a label 110 px wide above the button, bold italic 16 px letters.
         b.start_label.caption = _("Play Again");
+        // TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
         b.instruction_label.caption = _("Click on the Play Again button to start another game.");
     } else {
-        // TRANSLATORS: the caption of the start button at the end of a one-player game, on a button
-        // about 100 px wide.
+        // TRANSLATORS: the caption of the start button at the end of a one-player game, one line in a
+        // label 110 px wide above the button, bold italic 16 px letters.
         b.start_label.caption = _("show scores");
+        // TRANSLATORS: one line in a label 480 px wide above the board, 13 px letters.
         b.instruction_label.caption = _("Now click on the show scores button to see your results.");
     }
     show_start_button(b.start_label.caption);
@@ -148,7 +152,8 @@ void BoardScreen::game_over() {
     if (combat)
         b.advanced_well_done_label.caption =
             // TRANSLATORS: {1} is the winner's letter, Q or P; shown in big letters on the chalk
-            // board at the end of the two-player game.
+            // board at the end of the two-player game, one line in a label 579 px wide, italic 48 px
+            // letters (Comic Sans MS).
             fill(_("Well Done, Player {1}!!! "), {state.p_score < state.q_score ? "Q" : "P"});
     // The verdict on the last answer stays, and the end follows it.
     if (combat) {

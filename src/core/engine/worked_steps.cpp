@@ -62,8 +62,10 @@ void write_explanation(Explanation kind, PlanFunction plan_steps, const Settings
     if (kind == Explanation::formula_first) {
         Label& line = board.correct_step_label[0];
         // TRANSLATORS: the first line of the worked steps below the board; {1} is the problem's
-        // formula, such as "z = Maximum(x,y)".
-        line.caption = fill(_("Step 1.  determine the correct formula: {1}"), {state.problem_formula_text});
+        // formula, such as "z = Maximum(x,y)". One line on the board, from x = 117 to the right edge
+        // of the 632 px board: at most about 515 px, bold 13 px letters.
+        line.caption = fill(_("Step 1.  Determine the correct formula: {1}"), {state.problem_formula_text});
+        line.description.clear();
         line.visible = true;
         shift = 1;
     }

@@ -1,5 +1,5 @@
 // How a worked step line is put together: a step text is a template of
-// literal text and named numbers in braces ("Step {n}.  compute {a} times
+// literal text and named numbers in braces ("Step {n}.  Compute {a} times
 // {t} = {z}"), chosen by the facts of the problem and written onto the
 // board's correct_step_label lines.
 #pragma once

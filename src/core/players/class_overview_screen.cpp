@@ -82,7 +82,7 @@ ClassOverviewElements::ClassOverviewElements() {
     window.back = cyan;
 
     filter_label.name = "filter_label";
-    // TRANSLATORS: a label about 110 px wide, left of the filter's text box.
+    // TRANSLATORS: a label 110 px wide, left of the filter's text box, bold 13 px letters.
     filter_label.caption = _("Filter by name:");
     filter_label.move(8, 11);
     filter_label.width = 110;
@@ -110,7 +110,9 @@ ClassOverviewElements::ClassOverviewElements() {
     overview_table.right_aligned = {false, true, false, false, true, false, true, false, false};
     overview_table.description = _("Class Overview");
 
+    // TRANSLATORS: a button of the class overview, 120 px wide, 13 px letters.
     export_csv_button = button("export_csv_button", _("Export CSV..."), 8, 120);
+    // TRANSLATORS: a button of the class overview, 120 px wide, 13 px letters.
     export_pdf_button = button("export_pdf_button", _("Export PDF..."), 136, 120);
     close_button = button("close_button", _("Close"), 877, 75);
 }
@@ -144,7 +146,8 @@ void ClassOverviewScreen::fill() {
     const bool ok = error_.empty();
     screen.export_csv_button.enabled = screen.export_pdf_button.enabled = ok;
     // TRANSLATORS: above the class overview's table; {1} is the number of
-    // players the filter shows, {2} the number of players in the file.
+    // players the filter shows, {2} the number of players in the file. One line in a label 600 px
+    // wide, 13 px letters.
     screen.count_label.caption = ok ? duo::fill(n_("{1} of {2} players", "{1} of {2} players", rows_.size()),
                                                 {std::to_string(shown_.size()), std::to_string(rows_.size())})
                                     : error_;

@@ -42,7 +42,7 @@ std::string game_description(const CoursePosition& game, bool as_next_game) {
     if (g == 222) {
         // TRANSLATORS: the last level as the next game; {1} is the way to
         // play ("Calculate Value").
-        if (as_next_game) return fill(_("Algebra Game...Numerion Level{1}"), {way});
+        if (as_next_game) return fill(_("Algebra Game...Numerion Level {1}"), {way});
         // TRANSLATORS: the last level as the game played; {1} is the way to
         // play ("Calculate Value").
         return fill(_("Algebra Game...Numerion Level...{1}"), {way});

@@ -32,7 +32,8 @@ std::string game_description(const CoursePosition& game, bool as_next_game);
 std::string advance_message(const CoursePosition& from, const CoursePosition& to);
 
 // TRANSLATORS: the title of the message box before advancing, and the
-// caption of the score summary's button that asks it.
+// caption of the score summary's button that asks it: a button 367 px
+// wide, bold 13 px letters.
 inline constexpr const char* advance_title = N_("Advance to the next recommended game");
 
 }  // namespace duo

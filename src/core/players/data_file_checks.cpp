@@ -85,12 +85,12 @@ std::string failure(std::string_view lead, int err, std::string_view action, con
     if (cause.empty())
         cause = err == ENOENT && is_link(file) ? N_("amath.txt is a link to a place that does not exist")
                                                : plain_cause(err);
+    const std::string details = fill(translated(action), {file.string(), system_message(err)});
     // TRANSLATORS: a message about the player data file; {1} says what could
     // not be done ("Your score could not be saved"), {2} why ("the disk is
-    // full"), {3} what the game was doing ("opening"), {4} the file's path,
-    // {5} the system's own message, in English.
-    return fill(_("{1}: {2}. Details: {3} {4} failed: {5}."),
-                {translated(lead), translated(cause), translated(action), file.string(), system_message(err)});
+    // full"), {3} the details ("Details: opening /home/ann/amath.txt failed:
+    // No space left on device.").
+    return fill(_("{1}: {2}. {3}"), {translated(lead), translated(cause), details});
 }
 
 std::string refusal(std::string_view lead, std::string_view why) {

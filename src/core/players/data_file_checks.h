@@ -35,9 +35,37 @@ inline constexpr std::string_view lead_append = N_("Your score could not be save
 inline constexpr std::string_view lead_scores = N_("Your earlier scores could not be read");
 inline constexpr std::string_view lead_records = N_("The player data file could not be read");
 
+// What the game was doing when the system refused, as the message's last
+// sentence.
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_opening = N_("Details: opening {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_locking = N_("Details: locking {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_reading = N_("Details: reading {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_reading_last_byte = N_("Details: reading the last byte of {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_writing = N_("Details: writing to {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_examining = N_("Details: examining {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_flushing = N_("Details: flushing {1} failed: {2}.");
+// TRANSLATORS: the last sentence of a message about the player data file;
+// {1} is the file's path, {2} the system's own message, in English.
+inline constexpr std::string_view details_closing = N_("Details: closing {1} failed: {2}.");
+
 inline fs::path file_in(const fs::path& folder) { return folder / data_file_name; }
 
-// "<lead>: <cause>. Details: <action> <path> failed: <system message>."
+// "<lead>: <cause>. <details>", the details being `action` filled with the
+// path and the system's message ("Details: opening {1} failed: {2}.").
 // The cause is said in plain words from the error unless given. Lead,
 // action and cause are English texts marked with N_().
 std::string failure(std::string_view lead, int err, std::string_view action, const fs::path& file,

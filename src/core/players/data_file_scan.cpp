@@ -50,11 +50,11 @@ int whole_records_size(int fd, off_t& size) {
 std::string open_for_reading(const std::filesystem::path& file, std::string_view lead, Descriptor& in, off_t& size) {
     size = 0;
     in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, N_("opening"), file);
+    if (in.fd < 0) return errno == ENOENT ? std::string() : failure(lead, errno, details_opening, file);
     struct stat st {};
-    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, N_("examining"), file);
+    if (::fstat(in.fd, &st) != 0) return failure(lead, errno, details_examining, file);
     if (!S_ISREG(st.st_mode)) return not_a_file(lead, st.st_mode, file);  // reading a device might never end
-    if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, N_("locking"), file);
+    if (const int err = whole_records_size(in.fd, size); err != 0) return failure(lead, err, details_locking, file);
     ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return {};
 }
@@ -128,7 +128,7 @@ std::string scan_data_file(const std::filesystem::path& folder, std::string_view
         const ssize_t got = ::read(in.fd, lines.room(), want);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return failure(lead, errno, N_("reading"), file);
+            return failure(lead, errno, details_reading, file);
         }
         if (got == 0) break;  // the file was cut shorter meanwhile
         at += got;

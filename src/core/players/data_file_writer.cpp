@@ -76,15 +76,13 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         fd = ::open(file.c_str(), O_WRONLY | flags, 0666);
     }
     if (fd < 0) {
-        // TRANSLATORS: what the game was doing with the player data file, put
-        // before the file's path in "Details: {3} {4} failed".
-        outcome.error = failure(lead_append, errno, N_("opening"), file);
+        outcome.error = failure(lead_append, errno, details_opening, file);
         return outcome;
     }
     Descriptor closer(fd);  // closes on the early returns; the normal path closes and checks
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        outcome.error = failure(lead_append, errno, N_("examining"), file);
+        outcome.error = failure(lead_append, errno, details_examining, file);
         return outcome;
     }
     // Written to a device or a pipe, the record would simply be gone.
@@ -95,15 +93,15 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
     // Other instances of the game wait while this one looks at the file's
     // end and writes; the lock goes with the close.
     if (const int err = lock_file(fd, true, calls); err != 0) {
-        outcome.error = failure(lead_append, err, N_("locking"), file);
+        outcome.error = failure(lead_append, err, details_locking, file);
         return outcome;
     }
     if (::fstat(fd, &st) != 0) {  // as the last holder of the lock left it
-        outcome.error = failure(lead_append, errno, N_("examining"), file);
+        outcome.error = failure(lead_append, errno, details_examining, file);
         return outcome;
     }
     if (read_denied && st.st_size > 0) {
-        outcome.error = failure(lead_append, read_denied, N_("opening"), file,
+        outcome.error = failure(lead_append, read_denied, details_opening, file,
                                 N_("amath.txt can be written to but not read, so the end of its last line "
                                    "cannot be checked"));
         return outcome;
@@ -111,7 +109,7 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
     int err = 0;
     std::string text{line_start(fd, st, err)};
     if (err != 0) {
-        outcome.error = failure(lead_append, err, N_("reading the last byte of"), file);
+        outcome.error = failure(lead_append, err, details_reading_last_byte, file);
         return outcome;
     }
     text += record_line(record);
@@ -132,14 +130,14 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         }
     }
     if (done < readable) {
-        outcome.error = failure(lead_append, err, N_("writing to"), file);
+        outcome.error = failure(lead_append, err, details_writing, file);
     } else if (const int flush_err = flush(fd, calls); flush_err != 0) {
-        outcome.error = failure(lead_append, flush_err, N_("flushing"), file);
+        outcome.error = failure(lead_append, flush_err, details_flushing, file);
     }
     if (!outcome.ok()) take_back(fd, st.st_size, done, calls);
     closer.fd = -1;
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
-        outcome.error = failure(lead_append, errno, N_("closing"), file);
+        outcome.error = failure(lead_append, errno, details_closing, file);
     return outcome;
 }
 
@@ -152,7 +150,7 @@ FileOutcome prepare(const fs::path& folder) {
         const int err = errno;
         // A file that is there but cannot be opened was not to be created.
         const bool there = ::stat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-        outcome.error = failure(there ? lead_prepare_existing : lead_prepare, err, N_("opening"), file);
+        outcome.error = failure(there ? lead_prepare_existing : lead_prepare, err, details_opening, file);
         return outcome;
     }
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))

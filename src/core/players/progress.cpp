@@ -13,23 +13,28 @@ namespace {
 
 std::string summary_of(const ProgressSeries& s, double recent) {
     const std::size_t n = s.points.size();
+    // TRANSLATORS: in place of the chart of My Progress, and in the line under it: a label 790 px
+    // wide, 13 px letters.
     if (n == 0) return _("No games of this kind yet.");
     const std::string rank = rank_word(ladder(s.kind.time_trial_game)[s.rank]);
     const std::string average = std::to_string(static_cast<long>(std::floor(recent)));
     // TRANSLATORS: under the chart of My Progress; {1} is the date of the
-    // only game (2026-05-13), {2} its score, {3} the rank's word ("LEARNER").
+    // only game (2026-05-13), {2} its score, {3} the rank's word ("LEARNER"). One line in a label
+    // 790 px wide, 13 px letters.
     if (n == 1) return fill(_("1 game on {1}, score {2}, rank {3}"), {s.points[0].date, average, rank});
     const std::string count = std::to_string(n);
     if (n >= static_cast<std::size_t>(recent_games))
         // TRANSLATORS: under the chart of My Progress; {1} is the number of
         // games (10 or more), {2} and {3} the dates of the first and the last
-        // (2026-05-13), {4} the average of the last ten, {5} the rank's word.
+        // (2026-05-13), {4} the average of the last ten, {5} the rank's word. One line in a label
+        // 790 px wide, 13 px letters.
         return fill(n_("{1} games from {2} to {3}, average of the last ten {4}, rank {5}",
                        "{1} games from {2} to {3}, average of the last ten {4}, rank {5}", n),
                     {count, s.points.front().date, s.points.back().date, average, rank});
     // TRANSLATORS: under the chart of My Progress; {1} is the number of games
     // (2 to 9), {2} and {3} the dates of the first and the last
-    // (2026-05-13), {4} their average, {5} the rank's word ("LEARNER").
+    // (2026-05-13), {4} their average, {5} the rank's word ("LEARNER"). One line in a label
+    // 790 px wide, 13 px letters.
     return fill(n_("{1} games from {2} to {3}, average of the last {1} {4}, rank {5}",
                    "{1} games from {2} to {3}, average of the last {1} {4}, rank {5}", n),
                 {count, s.points.front().date, s.points.back().date, average, rank});

@@ -11,7 +11,7 @@ ProgressElements::ProgressElements() {
     window.back = cyan;
 
     kind_label.name = "kind_label";
-    // TRANSLATORS: a label about 280 px wide above the list of kinds of game.
+    // TRANSLATORS: a label 280 px wide above the list of kinds of game, bold 13 px letters.
     kind_label.caption = _("Kind of game:");
     kind_label.move(8, 8);
     kind_label.width = 280;
@@ -42,6 +42,8 @@ ProgressElements::ProgressElements() {
     summary_label.transparent = true;
 
     close_button.name = "close_button";
+    // TRANSLATORS: the button that closes My Progress and the class overview, 75 px wide, 13 px
+    // letters.
     close_button.caption = _("Close");
     close_button.move(817, 522);
     close_button.width = 75;
@@ -71,7 +73,7 @@ ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Req
     const auto entry = [](const KindOfGame& kind, std::int64_t games) {
         // TRANSLATORS: an entry of the list of kinds of game; {1} is the kind
         // ("Level 5 - any of six functions; Calculate Value; Ten Problem
-        // Game"), {2} the number of games played.
+        // Game"), {2} the number of games played. One line in a list 884 px wide, 13 px letters.
         return fill(n_("{1} ({2} game)", "{1} ({2} games)", static_cast<unsigned long>(games)),
                     {kind_caption(kind), std::to_string(games)});
     };
@@ -91,6 +93,8 @@ ProgressScreen::ProgressScreen(const Settings& settings, Platform& platform, Req
     } else if (!kinds.empty()) {
         show_kind(0);
     } else {
+        // TRANSLATORS: in place of the chart of My Progress, and in the line under it: a label 790 px
+        // wide, 13 px letters.
         s.progress_chart.empty_text = _("No games yet.");
         s.progress_chart.description = s.summary_label.caption = _("No games yet.");
     }

@@ -76,7 +76,8 @@ std::string kind_caption(const KindOfGame& k) {
     const int game = is_practice_game(k.game_number) ? k.game_number - 101 : 21 + k.game_number - 202;
     // TRANSLATORS: a kind of game in My Progress and the class overview; {1}
     // is the game's menu item ("Level 5 - any of six functions"), {2} the
-    // way to play ("Calculate Value"), {3} the option ("Ten Problem Game").
+    // way to play ("Calculate Value"), {3} the option ("Ten Problem Game"). In My Progress it
+    // stands in an entry of the list of kinds of game, one line 884 px wide, 13 px letters.
     return fill(p_("kind of game", "{1}; {2}; {3}"), {names.game[game], names.way[k.way_to_play], names.option[k.time_trial_game ? 1 : 0]});
 }
 

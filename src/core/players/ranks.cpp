@@ -10,29 +10,43 @@ namespace {
 
 constexpr Ladder ten_problem_ladder = {{
     // TRANSLATORS: a step of the rank ladder on the score summary, a label
-    // about 165 px wide: keep the number and the blanks before the word; the
-    // word after them is also said alone ("This game's rank: LEARNER"). The
-    // lower-case name is the rank in the promotion ("Your new rank is
-    // PLAYER."), shown in capitals.
+    // 165 px wide, bold 15 px letters: keep the number and the blanks before
+    // the word; the word after them is also said alone ("This game's rank:
+    // LEARNER"). The lower-case name is the rank in the promotion ("Your new
+    // rank is PLAYER."), shown in capitals.
     {0, N_("   0   NOVICE"), pN_("rank", "novice")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {800, N_("  800   LEARNER"), pN_("rank", "player")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {900, N_("  900   VETERAN"), pN_("rank", "veteran")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1000, N_("  1000   CALCULATOR"), pN_("rank", "calculator")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1100, N_("  1100   MATH PRO"), pN_("rank", "math pro")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1150, N_("  1150   MATH WHIZ"), pN_("rank", "math whiz")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1200, N_("  1200   MATH GENIUS"), pN_("rank", "math genius")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1230, N_("  1230   NUMERION"), pN_("rank", "Numerion")},
 }};
 
 constexpr Ladder time_trial_ladder = {{
     // TRANSLATORS: a step of the rank ladder of Time Trial Games, as above.
     {0, N_("   0   NOVICE"), pN_("rank", "novice")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {150, N_("  150   LEARNER"), pN_("rank", "player")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {300, N_("  300   VETERAN"), pN_("rank", "veteran")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {450, N_("    450   CALCULATOR"), pN_("rank", "calculator")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {600, N_("    600   MATH PRO"), pN_("rank", "math pro")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {750, N_("    750   MATH WHIZ"), pN_("rank", "math whiz")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1000, N_("  1000   MATH GENIUS"), pN_("rank", "math genius")},
+    // TRANSLATORS: a step of the rank ladder, one line in a label 165 px wide, bold 15 px letters.
     {1250, N_("  1250   NUMERION"), pN_("rank", "Numerion")},
 }};
 

@@ -48,6 +48,7 @@ SignInElements::SignInElements() {
 
     for (int i : {1, 0}) {
         Label& l = Label1[i];
+        // TRANSLATORS: the sign-in's welcome, one line in a label 472 px wide, bold italic 24 px letters.
         l = text("Label1", i, i == 1 ? _("Welcome to Algebra - Duomara") : _("Please Sign In"), 136, i == 1 ? 30 : 70,
                  472, 32);
         l.fore = dark_blue;
@@ -56,7 +57,8 @@ SignInElements::SignInElements() {
         l.font.italic = true;
     }
 
-    // TRANSLATORS: one line about 560 px wide; "OK" is the button beside it.
+    // TRANSLATORS: one line in a label 560 px wide, 16 px letters (Times New Roman); "OK" is the
+    // button beside it.
     Label2 = text("Label2", -1, _("First time players, please type your name.  When you're done, click OK."), 40, 140,
                   560, 24);
     Label2.font = times_12();
@@ -70,13 +72,15 @@ SignInElements::SignInElements() {
     player_name_textbox.description = Label2.caption;
 
     ok_button.name = "ok_button";
-    // TRANSLATORS: the sign-in's button that takes the name typed.
+    // TRANSLATORS: the sign-in's button that takes the name typed, 96 px wide, 13 px letters.
     ok_button.caption = _("OK");
     ok_button.move(480, 169);
     ok_button.width = 96;
     ok_button.height = 30;
     ok_button.enabled = false;
 
+    // TRANSLATORS: one line in a label 560 px wide above the list of names, 16 px letters (Times New
+    // Roman).
     Label3 = text("Label3", -1, _("Otherwise, please select your name from the list."), 40, 222, 560, 24);
     Label3.font = times_12();
 
@@ -87,6 +91,8 @@ SignInElements::SignInElements() {
     player_name_list.height = 160;
     player_name_list.description = Label3.caption;
 
+    // TRANSLATORS: above the box where a name is typed to find it in the list; one line in a label
+    // 136 px wide, 16 px letters (Times New Roman).
     player_search_label = text("player_search_label", -1, _("Find your name:"), 480, 252, 136, 22);
     player_search_label.font = times_12();
 
@@ -98,6 +104,7 @@ SignInElements::SignInElements() {
     player_search_textbox.description = _("Find your name in the list");
 
     exit_command.name = "exit_command";
+    // TRANSLATORS: the sign-in's button that ends the game, 96 px wide, 13 px letters.
     exit_command.caption = _("Exit");
     exit_command.move(480, 382);
     exit_command.width = 96;

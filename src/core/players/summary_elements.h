@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/elements.h"
 #include "ui/screen.h"
@@ -94,5 +97,9 @@ struct SummaryElements {
         f(hand_icon_image);
     }
 };
+
+// A box's two lines from one message, split at its line break: the phrase
+// is translated whole, and each line is drawn as a label with its shadow.
+std::pair<std::string, std::string> box_lines(std::string_view text);
 
 }  // namespace duo

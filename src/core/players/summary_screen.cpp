@@ -98,14 +98,17 @@ void SummaryScreen::load(Scores scores, bool game_on_file) {
     // The status line lists the highest scores.
     std::string highest;
     for (const std::int16_t score : v.top_scores) highest += " " + plain(score) + "   ";
-    // TRANSLATORS: the status line of the score summary, about 620 px wide;
-    // {1} is the list of the player's ten highest scores with their blanks.
+    // TRANSLATORS: the status line of the score summary, one line in a label
+    // 620 px wide, bold 13 px letters; {1} is the list of the player's ten
+    // highest scores with their blanks.
     s.high_scores_label.caption = fill(_("Your Highest Scores:  {1}"), {highest});
     // The kind of game and the level, under the ladders.
+    // TRANSLATORS: the kind of game, also an item of the menu Options; on the
+    // score summary one line in a label 181 px wide, bold 13 px letters.
     set_caption(s.level_label, s.level_label_black, settings.time_trial_game ? _("Time Trial Game") : _("Ten Problem Game"));
     set_caption(s.level_number_label, s.level_number_black,
-                // TRANSLATORS: under the rank ladder, a label about 180 px wide;
-                // {1} is the level's number with a blank in front of it (" 5").
+                // TRANSLATORS: under the rank ladder, a label 181 px wide, bold 13 px
+                // letters; {1} is the level's number with a blank in front of it (" 5").
                 fill(_(" LEVEL{1}"), {space_signed(level_number(settings.game_number))}));
     // This game's score and the highest.
     place_number(s.player_score, s.player_score_black, settings.game_score);
@@ -113,15 +116,18 @@ void SummaryScreen::load(Scores scores, bool game_on_file) {
     // The recent games averaged: as many as there are, up to recent_games.
     const long m = std::min<std::int64_t>(v.matching_games, recent_games);
     const auto count = static_cast<unsigned long>(m);
-    set_caption(s.your_last_10_game_label, s.your_last_10_game_black,
-                // TRANSLATORS: the first line of a box about 210 px wide, above
-                // "AVERAGE"; {1} is the number of games averaged (at most 10)
-                // with a blank in front.
-                fill(n_("YOUR LAST {1} GAME", "YOUR LAST {1} GAME", count), {space_signed(m)}));
+    const auto [last_games, average] = box_lines(
+        // TRANSLATORS: the two lines of a yellow box on the score summary, split
+        // at the line break: the first line about 210 px wide, the second 108 px,
+        // with the average right of it; {1} is the number of games averaged (at
+        // most 10) with a blank in front. Keep one line break. Bold 16 px letters.
+        fill(n_("YOUR LAST {1} GAME\nAVERAGE", "YOUR LAST {1} GAME\nAVERAGE", count), {space_signed(m)}));
+    set_caption(s.your_last_10_game_label, s.your_last_10_game_black, last_games);
+    set_caption(s.average_label, s.average_black, average);
     set_caption(s.rank_for_10_label, s.rank_for_10_black,
-                // TRANSLATORS: above the second rank ladder, a label about 180 px
-                // wide; {1} is the number of games averaged (at most 10) with a
-                // blank in front.
+                // TRANSLATORS: above the second rank ladder, a label 181 px wide,
+                // bold 14 px letters; {1} is the number of games averaged (at most
+                // 10) with a blank in front.
                 fill(n_("For Your Last {1} Games", "For Your Last {1} Games", count), {space_signed(m)}));
     // A first game has no average to show.
     if (v.matching_games == 1) {
@@ -178,11 +184,14 @@ void SummaryScreen::take_scores(Scores read, bool game_on_file) {
 void SummaryScreen::show_promotion() {
     SummaryElements& s = screen;
     // The congratulations, with the old rank and the new.
-    // TRANSLATORS: on the promotion screen; {1} is the player's first name.
+    // TRANSLATORS: on the promotion screen; {1} is the player's first name. One
+    // line in a label 634 px wide, bold 24 px letters.
     s.congratulations_label.caption = fill(_("Congratulations, {1}!!!!"), {settings.player_first_name});
     // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    // One line in a label 426 px wide between two stars, bold 24 px letters.
     s.old_rank_label.caption = fill(_("Your old rank was {1}."), {capitals(p_("rank", values.old_rank_name.c_str()))});
     // TRANSLATORS: on the promotion screen; {1} is the rank's name in capitals.
+    // One line in a label 426 px wide between two stars, bold 24 px letters.
     s.new_rank_label.caption = fill(_("Your new rank is {1}."), {capitals(p_("rank", values.new_rank_name.c_str()))});
     s.Promotion_screen_container.visible = true;
     play_promotion_sound(settings, platform);

@@ -7,7 +7,6 @@ namespace duo {
 
 namespace {
 
-
 Label farewell_label(const char* name, std::string caption, int left, int top) {
     Label l;
     l.name = name;
@@ -18,6 +17,16 @@ Label farewell_label(const char* name, std::string caption, int left, int top) {
     l.font = Font{"Arial", 18, true, true};
     l.auto_size = true;
     return l;
+}
+
+// The goodbye line, with the player's first name once someone has signed in.
+std::string farewell(const std::string& first_name) {
+    // TRANSLATORS: the goodbye line before anyone signed in; one line in large letters
+    // in a box 332 px wide, bold italic 24 px letters.
+    if (first_name.empty()) return _("Goodbye!!!");
+    // TRANSLATORS: {1} is the player's first name; one line in large letters in a box
+    // 332 px wide, bold italic 24 px letters (a longer text is drawn smaller).
+    return fill(_("Goodbye, {1}!!!"), {first_name});
 }
 
 }  // namespace
@@ -31,9 +40,9 @@ GoodbyeElements::GoodbyeElements() {
     window.minimize_box = false;
     window.close_box = false;
 
-    // TRANSLATORS: {1} is the player's first name, empty before anyone
-    // signed in; one line in large letters.
-    goodbye_label = farewell_label("goodbye_label", fill(_("Goodbye, {1}!!!"), {""}), 40, 30);
+    goodbye_label = farewell_label("goodbye_label", farewell(""), 40, 30);
+    // TRANSLATORS: the line under the goodbye; one line in large letters in a box 332 px wide,
+    // bold italic 24 px letters (a longer text is drawn smaller).
     enjoy_label = farewell_label("enjoy_label", _("Hope you enjoyed playing!"), 40, 66);
     // The two lines keep clear of the smiling face on their right: a longer
     // name or language is drawn smaller.
@@ -52,6 +61,8 @@ GoodbyeElements::GoodbyeElements() {
 
     shareware_label = farewell_label(
         "shareware_label",
+        // TRANSLATORS: a box 552 × 150 px, wrapped, bold italic 24 px letters; the first line, up to
+        // the line break, is a heading underlined by a line 166 px long.
         _("Share the fun!\n"
           "Tell your friends about Algebra - Duomara, so that you can play the Combat! version "
           "together. The game is shared among friends: your friends can get their copy from you."),
@@ -68,6 +79,8 @@ GoodbyeElements::GoodbyeElements() {
     Line1.height = 2;
 
     Label1.name = "Label1";
+    // TRANSLATORS: the last words of the goodbye, a box 600 × 76 px, wrapped and centred, bold
+    // italic 27 px letters.
     Label1.caption = _("Come back soon, and challenge a friend to a Combat! match!");
     Label1.move(16, 296);
     Label1.width = 600;
@@ -79,6 +92,7 @@ GoodbyeElements::GoodbyeElements() {
     Label1.word_wrap = true;
 
     exit_command.name = "exit_command";
+    // TRANSLATORS: the goodbye's button that ends the game, 100 px wide, bold 16 px letters.
     exit_command.caption = _("Exit");
     exit_command.font = Font{"Arial", 12, true, false};
     exit_command.move(266, 394);
@@ -95,10 +109,7 @@ GoodbyeScreen::GoodbyeScreen(Settings& s, Platform& p, Requests& r) : GameScreen
 
 void GoodbyeScreen::load() {
     GoodbyeElements& g = screen;
-    // Before anyone signed in the first name is empty: "Goodbye, !!!".
-    // TRANSLATORS: {1} is the player's first name, empty before anyone
-    // signed in; one line in large letters.
-    g.goodbye_label.caption = fill(_("Goodbye, {1}!!!"), {settings.player_first_name});
+    g.goodbye_label.caption = farewell(settings.player_first_name);
     // Centred on the desktop.
     g.window.centre(platform.screen_width(), platform.screen_height());
     g.exit_command.pointer = Pointer::hand;

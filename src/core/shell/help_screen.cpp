@@ -30,6 +30,7 @@ HelpElements::HelpElements() {
     }
 
     ok_button.name = "ok_button";
+    // TRANSLATORS: the help window's button that closes it, 75 px wide, 13 px letters.
     ok_button.caption = _("OK");
     ok_button.move(160, 308);
     ok_button.width = 75;

@@ -84,7 +84,7 @@ WHY LEARN ALGEBRA?
 - It can make the difference in getting a job.
 
 THINGS TO REMEMBER
-- Letters are easier than numbers. "X cubed" is quick to write, while 10 cubed is 10 x 10 x 10 = 1,000.
+- Letters are easier than numbers. "X cubed" is quick to write, while 10 cubed is 10 × 10 × 10 = 1,000.
 - The balancing scale rule: whatever you do to one side of the equal sign, you must do to the other side.
 - To solve for a letter, get it by itself on one side of the equation by doing the opposite of what is done to it. For example, in a + 2 = 4 the 2 is added to a, so subtract 2 from both sides:
   a + 2 - 2 = 4 - 2

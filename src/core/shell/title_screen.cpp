@@ -99,10 +99,13 @@ TitleElements::TitleElements() {
 
     // The first title is too wide for one line at this size: it wraps
     // after "Software", between the two bulbs.
-    // TRANSLATORS: the first title, in large letters on two lines about 440 px
-    // wide; Brimvale Software is the maker's name.
+    // TRANSLATORS: the first title, in large letters on two lines in a label
+    // 440 px wide, bold italic 48 px letters; Brimvale Software is the maker's
+    // name.
     brimvale_label = title_label("brimvale_label", _("Brimvale Software Presents"), 96, 40, 440, 112);
     brimvale_label_black = title_label("brimvale_label_black", brimvale_label.caption, 98, 42, 440, 112);
+    // TRANSLATORS: the game's name on the title screen, one line in a label
+    // 600 px wide, bold italic 48 px letters.
     Glimstone_label = title_label("Glimstone_label", _("Algebra - Duomara"), 16, 236, 600, 60);
     Glimstone_black_label = title_label("Glimstone_black_label", Glimstone_label.caption, 18, 238, 600, 60);
     // A shadow repeats its title: a screen reader reads the title once.
@@ -113,7 +116,8 @@ TitleElements::TitleElements() {
     Glimstone_black_label.visible = false;
 
     press_any_key_label.name = "press_any_key_label";
-    // TRANSLATORS: one line about 630 px wide at the foot of the title screen.
+    // TRANSLATORS: one line in a label 632 px wide at the foot of the title
+    // screen, bold italic 19 px letters (Times New Roman).
     press_any_key_label.caption = _("Press Any Key To Continue");
     press_any_key_label.move(0, 392);
     press_any_key_label.width = 632;

@@ -85,6 +85,9 @@ struct Label : Element {
     Align align = Align::left;
     bool auto_size = false;  // width and height follow the text
     bool word_wrap = false;
+    // The part of the box, from its top, that a wrapped text may use, where
+    // another element covers the rest (0: the whole box).
+    int text_height = 0;
     // The dark twin drawn a pixel beside a caption to shade it: part of that
     // caption's look, and left out where a look draws captions plainly.
     bool shadow = false;

@@ -49,10 +49,13 @@ constexpr std::array<PictureLook, 9> pictures = {{
     {"summary_panel", Rgb{20, 35, 122}, "", std::nullopt, 0},
     {"score_box", Rgb{250, 243, 45}, "", std::nullopt, 0},
     {"chalk_board", Rgb{29, 34, 32}, "", std::nullopt, 0},
-    // TRANSLATORS: the banner of a right answer as the high-contrast look
-    // draws it, on a picture about 150 px wide.
+    // TRANSLATORS: the banner of a right answer, on a picture 278 × 72 px:
+    // the word has about 170 px of it and is drawn smaller when longer; the
+    // high-contrast look draws it across the whole picture, bold 43 px letters.
     {"correct", Rgb{31, 174, 44}, N_("Correct!"), Rgb{255, 228, 92}, 0},
-    // TRANSLATORS: the banner of a wrong answer in the high-contrast look.
+    // TRANSLATORS: the banner of a wrong answer, on a picture 250 × 36 px:
+    // the word has about 103 px of it and is drawn smaller when longer; the
+    // high-contrast look draws it across the whole picture, bold 21 px letters.
     {"incorrect", Rgb{229, 72, 77}, N_("Incorrect"), white, 0},
     {"red_x", std::nullopt, "", Rgb{200, 16, 26}, 5},
     // The frame that marks the question's column is drawn thicker than the
