@@ -90,9 +90,9 @@ struct QuietPlatform final : duo::Platform {
     double random() override { return 0; }
     void play_wave(std::string_view) override {}
     void beep() override {}
-    duo::Choice message_box(const duo::MessageBox& box) override {
+    void ask(const duo::MessageBox& box, std::function<void(duo::Choice)> answered) override {
         std::fprintf(stderr, "%s\n", box.text.c_str());
-        return duo::Choice::ok;
+        answered(duo::Choice::ok);
     }
     std::filesystem::path working_dir() override { return dir; }
     int screen_width() override { return 1024; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/platform.h"
 #include "ui/requests.h"
 
 namespace duo::bench {
@@ -14,7 +15,9 @@ struct NoRequests final : Requests {
     void show(ScreenId) override { shown = true; }
     void reload_board(bool) override {}
     void store_game() override {}
-    bool ask_quit(bool) override { return false; }
+    void ask(MessageBox, std::function<void(Choice)>) override {}
+    void ask_save_file(SaveQuestion, std::function<void(std::filesystem::path)>) override {}
+    void ask_quit(bool, std::function<void()>) override {}
     void open_help() override {}
     void close_help() override {}
     void show_about() override {}

@@ -22,7 +22,7 @@ struct QuietPlatform final : duo::Platform {
     double random() override { return 0; }
     void play_wave(std::string_view) override {}
     void beep() override {}
-    duo::Choice message_box(const duo::MessageBox&) override { return duo::Choice::ok; }
+    void ask(const duo::MessageBox&, std::function<void(duo::Choice)> answered) override { answered(duo::Choice::ok); }
     std::filesystem::path working_dir() override { return {}; }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }

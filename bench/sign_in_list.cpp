@@ -75,7 +75,9 @@ public:
     double random() override { return real_.random(); }
     void play_wave(std::string_view) override {}
     void beep() override {}
-    duo::Choice message_box(const duo::MessageBox& box) override { return real_.message_box(box); }
+    void ask(const duo::MessageBox& box, std::function<void(duo::Choice)> answered) override {
+        real_.ask(box, std::move(answered));
+    }
     std::filesystem::path working_dir() override { return real_.working_dir(); }
     int screen_width() override { return real_.screen_width(); }
     int screen_height() override { return real_.screen_height(); }

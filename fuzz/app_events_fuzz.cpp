@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -82,15 +84,23 @@ struct FuzzPlatform final : Platform {
     }
     void play_wave(std::string_view) override {}
     void beep() override {}
-    Choice message_box(const MessageBox& box) override {
+    // A question is answered at once or stays open, as the stream says,
+    // until a later event answers it: the game goes on meanwhile.
+    std::deque<std::function<void()>> open_questions;
+    void ask(const MessageBox& box, std::function<void(Choice)> answered) override {
         box_titles.push_back(box.title);
         const bool first = in.below(2) == 0;
-        switch (box.buttons) {
-            case Buttons::ok: return Choice::ok;
-            case Buttons::ok_cancel: return first ? Choice::ok : Choice::cancel;
-            case Buttons::yes_no: return first ? Choice::yes : Choice::no;
-        }
-        return Choice::ok;
+        Choice choice = Choice::ok;
+        if (box.buttons == Buttons::ok_cancel) choice = first ? Choice::ok : Choice::cancel;
+        if (box.buttons == Buttons::yes_no) choice = first ? Choice::yes : Choice::no;
+        if (in.below(2) == 0) return answered(choice);
+        open_questions.push_back([answered = std::move(answered), choice] { answered(choice); });
+    }
+    void answer_oldest() {
+        if (open_questions.empty()) return;
+        auto answer = std::move(open_questions.front());
+        open_questions.pop_front();
+        answer();
     }
     fs::path working_dir() override { return folder(); }
     int screen_width() override { return 1024; }
@@ -183,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.done() && !app.finished()) {
         const Slot slot = static_cast<Slot>(in.below(8) < 6 ? 0 : in.below(slot_count));
         Screen* screen = app.screen(slot);
-        const int op = in.below(10);
+        const int op = in.below(11);
         if (!screen && op != 0) continue;
         // Who is playing what, as the game stood before the event.
         const std::string player = app.settings.player_name;
@@ -297,6 +307,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 app.dispatch(ev, slot);
                 break;
             }
+            case 10:  // the player answers the oldest question still open
+                platform.answer_oldest();
+                break;
             default: {  // time passes with the window asleep, then one tick
                 platform.mono += 0.1 * in.below(50);
                 app.tick(100, slot);

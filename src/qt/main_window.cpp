@@ -120,6 +120,10 @@ void MainWindow::size_for_zoom() {
         if (const auto saved = store_->window_size(slot_)) client = client.expandedTo(*saved);
     sized_once_ = true;
     const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    // The window's smallest size follows the new screen's at once, not when
+    // the layout next runs: else a smaller screen would keep the larger
+    // one's height, with a band of background under it.
+    if (layout()) layout()->activate();
     resize(client.width(), client.height() + menu);
     // A window that grew past the screen's edge comes back onto it.
     if (const QScreen* s = screen(); s && isVisible()) {
@@ -425,8 +429,11 @@ WindowSet::WindowSet(App& app, ViewStore* store) : app_(app), store_(store) {
     // cache, a new set for every screen's palette; 10 MB by default, it
     // would grow with every game for a long time. A screen needs far less.
     QPixmapCache::setCacheLimit(2048);
+    app_.set_after_answer([this] { sync_all(); });
     sync_all();
 }
+
+WindowSet::~WindowSet() { app_.set_after_answer({}); }
 
 void WindowSet::sync_all() {
     for (int i = 0; i < slot_count; ++i) {
@@ -460,6 +467,9 @@ bool WindowSet::session_closing() {
     if (main && app_.screen(Slot::main)) {
         const int goodbyes = app_.generation(Slot::goodbye);
         main->close();
+        // The desktop's session needs its answer before it goes on: the one
+        // place the game waits on the player, as the session asks it to.
+        while (app_.asking_quit() && !app_.finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return app_.finished() || app_.generation(Slot::goodbye) != goodbyes;
     }
     // Only the goodbye screen is left: closing it ends the run.

@@ -89,6 +89,9 @@ private:
 class WindowSet final {
 public:
     explicit WindowSet(App& app, ViewStore* store = nullptr);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
     void sync_all();
     // The desktop session is ending (a logout) and asks the program to
     // close: the main screen is closed as if by its close box, so the quit

@@ -40,8 +40,9 @@ void QtPlatform::beep() {
     if (sound_) sound_->beep();
 }
 
-Choice QtPlatform::message_box(const MessageBox& box) {
-    QMessageBox m(dialog_parent_);
+void QtPlatform::ask(const MessageBox& box, std::function<void(Choice)> answered) {
+    auto* box_widget = new QMessageBox(dialog_parent_);
+    QMessageBox& m = *box_widget;
     m.setWindowTitle(QString::fromStdString(box.title));
     // A text's lines may be separated by carriage returns alone.
     QString text = QString::fromStdString(box.text);
@@ -86,12 +87,22 @@ Choice QtPlatform::message_box(const MessageBox& box) {
             m.setDefaultButton(QMessageBox::No);
             break;
     }
-    switch (m.exec()) {
-        case QMessageBox::Cancel: return Choice::cancel;
-        case QMessageBox::Yes: return Choice::yes;
-        case QMessageBox::No: return Choice::no;
-        default: return box.buttons == Buttons::yes_no ? Choice::no : Choice::ok;
-    }
+    // Modal like the box it replaces, but the window's thread goes on: the
+    // answer comes back as an event.
+    m.setAttribute(Qt::WA_DeleteOnClose);
+    m.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&m, &QMessageBox::finished, &m,
+                     [box_widget, buttons = box.buttons, answered = std::move(answered)] {
+                         Choice choice = buttons == Buttons::yes_no ? Choice::no : Choice::ok;
+                         switch (box_widget->standardButton(box_widget->clickedButton())) {
+                             case QMessageBox::Cancel: choice = Choice::cancel; break;
+                             case QMessageBox::Yes: choice = Choice::yes; break;
+                             case QMessageBox::No: choice = Choice::no; break;
+                             default: break;
+                         }
+                         if (answered) answered(choice);
+                     });
+    m.show();
 }
 
 void QtPlatform::post_file_work(std::function<void()> work, std::function<void()> finished) {
@@ -119,11 +130,21 @@ int QtPlatform::screen_height() {
 
 namespace duo {
 
-std::filesystem::path QtPlatform::choose_save_file(const SaveQuestion& q) {
+void QtPlatform::ask_save_file(const SaveQuestion& q, std::function<void(std::filesystem::path)> chosen) {
     const QString offered = QString::fromStdString((working_dir_ / q.file_name).string());
-    const QString chosen = QFileDialog::getSaveFileName(dialog_parent_, QString::fromStdString(q.title), offered,
-                                                        QString::fromStdString(q.filter));
-    return chosen.isEmpty() ? std::filesystem::path() : std::filesystem::path(chosen.toStdString());
+    auto* dialog = new QFileDialog(dialog_parent_, QString::fromStdString(q.title), offered,
+                                   QString::fromStdString(q.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        std::filesystem::path file;
+        if (result == QDialog::Accepted && !files.isEmpty() && !files.front().isEmpty())
+            file = files.front().toStdString();
+        chosen(std::move(file));
+    });
+    dialog->show();
 }
 
 std::string QtPlatform::write_table_pdf(const std::filesystem::path& file, const TableDocument& table) {

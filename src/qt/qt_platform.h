@@ -39,11 +39,12 @@ public:
     double random() override;
     void play_wave(std::string_view file) override;
     void beep() override;
-    Choice message_box(const MessageBox& box) override;
+    // A box of the window's look and zoom, modal but not waited on.
+    void ask(const MessageBox& box, std::function<void(Choice)> answered) override;
     std::filesystem::path working_dir() override { return working_dir_; }
     int screen_width() override;
     int screen_height() override;
-    std::filesystem::path choose_save_file(const SaveQuestion& question) override;
+    void ask_save_file(const SaveQuestion& question, std::function<void(std::filesystem::path)> chosen) override;
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override;
     // The data file is read and written on a thread of its own.
     void post_file_work(std::function<void()> work, std::function<void()> finished) override;

@@ -142,10 +142,10 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     }
     EXPECT_EQ(cells[7], rank_word(ladder(c.time_trial)[summary.values.average_rank]));
     if (summary.screen.advance_level_command.enabled) {
-        platform.answers.push_back(Choice::cancel);
+        requests.answer = Choice::cancel;
         summary.advance_level_click();
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        const std::string& text = platform.boxes[0].text;
+        ASSERT_EQ(requests.boxes.size(), 1u);
+        const std::string& text = requests.boxes[0].text;
         EXPECT_EQ(text.substr(text.find("advanced to the ") + 16), cells[8] + ". ");
     } else {
         EXPECT_EQ(cells[8], "None: the course is complete");

@@ -45,12 +45,26 @@ struct FakePlatform : Platform {
     }
     void play_wave(std::string_view file) override { sounds.emplace_back(file); }
     void beep() override { sounds.emplace_back("beep"); }
-    Choice message_box(const MessageBox& box) override {
+    // A box is answered at once from `answers` (none left: No, or OK),
+    // unless questions are held: then it stays open, as a player who has
+    // not answered yet keeps it, until the test answers it.
+    bool hold_questions = false;
+    std::deque<std::function<void()>> open_questions;
+    void ask(const MessageBox& box, std::function<void(Choice)> answered) override {
         boxes.push_back(box);
-        if (answers.empty()) return box.buttons == Buttons::yes_no ? Choice::no : Choice::ok;
-        Choice c = answers.front();
-        answers.pop_front();
-        return c;
+        Choice c = box.buttons == Buttons::yes_no ? Choice::no : Choice::ok;
+        if (!answers.empty()) {
+            c = answers.front();
+            answers.pop_front();
+        }
+        if (hold_questions) open_questions.push_back([answered = std::move(answered), c] { answered(c); });
+        else answered(c);
+    }
+    // Answers the oldest open question, as scripted when it was asked.
+    void answer_question() {
+        auto answer = std::move(open_questions.front());
+        open_questions.pop_front();
+        answer();
     }
     std::filesystem::path working_dir() override {
         if (dir.empty()) dir = own_dir_.make();
@@ -63,12 +77,15 @@ struct FakePlatform : Platform {
     std::vector<SaveQuestion> save_questions;
     std::vector<std::pair<std::filesystem::path, TableDocument>> pdfs;
     std::string pdf_error;
-    std::filesystem::path choose_save_file(const SaveQuestion& q) override {
+    void ask_save_file(const SaveQuestion& q, std::function<void(std::filesystem::path)> chosen) override {
         save_questions.push_back(q);
-        if (save_answers.empty()) return {};
-        std::filesystem::path p = save_answers.front();
-        save_answers.pop_front();
-        return p;
+        std::filesystem::path p;
+        if (!save_answers.empty()) {
+            p = save_answers.front();
+            save_answers.pop_front();
+        }
+        if (hold_questions) open_questions.push_back([chosen = std::move(chosen), p] { chosen(p); });
+        else chosen(p);
     }
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override {
         pdfs.emplace_back(file, table);

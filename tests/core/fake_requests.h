@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/platform.h"
 #include "ui/requests.h"
 
 namespace duo::testing {
@@ -21,10 +22,24 @@ struct RecordingRequests : Requests {
         if (start_problem) ++reloads_started;
     }
     void store_game() override { ++stores; }
-    bool ask_quit(bool keep_screen) override {
+    // Questions are answered at once: the quit question with quit_answer,
+    // any other with `answer`.
+    void ask_quit(bool keep_screen, std::function<void()> on_yes) override {
         ++quit_questions;
         last_keep_screen = keep_screen;
-        return quit_answer;
+        if (quit_answer && on_yes) on_yes();
+    }
+    std::vector<MessageBox> boxes;
+    Choice answer = Choice::ok;
+    void ask(MessageBox box, std::function<void(Choice)> answered) override {
+        boxes.push_back(std::move(box));
+        if (answered) answered(answer);
+    }
+    std::vector<SaveQuestion> save_questions;
+    std::filesystem::path save_answer;
+    void ask_save_file(SaveQuestion question, std::function<void(std::filesystem::path)> chosen) override {
+        save_questions.push_back(std::move(question));
+        chosen(save_answer);
     }
     void open_help() override { ++helps; }
     void close_help() override { ++helps; }

@@ -93,7 +93,7 @@ const Case cases[] = {
      "algebra-duomara: cannot start the game's window program {window}: Exec format error\n"},
 #ifdef BUILT_LOCALE_DIR
     {"SaidInTheLanguageAskedFor", false, Window::missing, {"--lang", "de", "--data-dir", "{data}"}, 1, "",
-     "algebra-duomara: das Fensterprogramm des Spiels {window} kann nicht gestartet werden: "
+     "algebra-duomara: das Fensterprogramm des Spiels, {window}, kann nicht gestartet werden: "
      "No such file or directory\n"},
 #endif
 };

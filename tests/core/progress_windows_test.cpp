@@ -177,6 +177,36 @@ TEST_F(ProgressWindows, TheOverviewSortsByAnyColumnAndFiltersByName) {
     EXPECT_EQ(overview()->screen.count_label.caption, "0 of 3 players");
 }
 
+// The question where to save waits on the player while the game goes on:
+// the table saved is the one shown when the player asked, and a window
+// closed before the answer saves nothing.
+TEST_F(ProgressWindows, AnExportAnsweredLaterSavesWhatWasShownOrNothingOnceClosed) {
+    open_with(three_players);
+    menu("class_overview_menu");
+    platform.hold_questions = true;
+    const std::filesystem::path csv = platform.dir / "later.csv";
+    platform.save_answers.push_back(csv);
+    table_event(Event::Kind::text_change, "name_filter_textbox", -1, "b");
+    table_event(Event::Kind::click, "export_csv_button");
+    table_event(Event::Kind::text_change, "name_filter_textbox", -1, "");
+    ASSERT_EQ(platform.open_questions.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(csv));
+    platform.answer_question();
+    std::ifstream in(csv, std::ios::binary);
+    const std::string saved(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(saved.substr(saved.find("\r\n") + 2, 4), "bob,");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 2);
+
+    const std::filesystem::path gone = platform.dir / "gone.csv";
+    platform.save_answers.push_back(gone);
+    table_event(Event::Kind::click, "export_csv_button");
+    table_event(Event::Kind::close, "");
+    ASSERT_EQ(overview(), nullptr);
+    platform.answer_question();
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
 TEST_F(ProgressWindows, TheOverviewExportsWhatItShows) {
     open_with(three_players);
     menu("class_overview_menu");

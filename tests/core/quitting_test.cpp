@@ -34,6 +34,32 @@ void PrintTo(const QuitPath& p, std::ostream* out) { *out << p.name; }
 
 struct QuitPaths : Quitting, ::testing::WithParamInterface<QuitPath> {};
 
+// The quit question waits on the player, and the game goes on meanwhile:
+// the board's clock runs, a second way out asks nothing more, and the Yes
+// that comes later ends at the goodbye screen.
+TEST_F(Quitting, TheQuitQuestionIsAnsweredLaterWhileTheBoardRuns) {
+    start(ScreenId::board);
+    click(Slot::main, "start_image");
+    platform.hold_questions = true;
+    platform.answers = {Choice::yes};
+    close(Slot::main);
+    menu("exit_menu");
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    ASSERT_EQ(platform.open_questions.size(), 1u);
+    BoardScreen* board = app->board();
+    ASSERT_NE(board, nullptr);
+    const std::string bonus_before = board->screen.time_bonus.caption;
+    for (int i = 0; i < 6; ++i) {
+        platform.advance(1.0);
+        for (const int interval : {board->screen.Timer1.interval, board->screen.Timer2.interval}) app->tick(interval);
+    }
+    EXPECT_NE(board->screen.time_bonus.caption, bonus_before);
+    EXPECT_EQ(goodbye(), nullptr);
+    platform.answer_question();
+    ASSERT_NE(goodbye(), nullptr);
+    EXPECT_EQ(app->screen(Slot::main), nullptr);
+}
+
 TEST_P(QuitPaths, AskFirstAndEndAtTheGoodbyeScreen) {
     const QuitPath& p = GetParam();
     start(p.screen);

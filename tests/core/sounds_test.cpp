@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct RecordingPlatform : Platform {
     double random() override { return 0; }
     void play_wave(std::string_view file) override { played.emplace_back(file); }
     void beep() override { played.emplace_back("<beep>"); }
-    Choice message_box(const MessageBox&) override { return Choice::ok; }
+    void ask(const MessageBox&, std::function<void(Choice)> answered) override { answered(Choice::ok); }
     std::filesystem::path working_dir() override { return {}; }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }

@@ -416,10 +416,10 @@ TEST(SummaryCommands, AdvanceAsksAndCancelChangesNothing) {
     SummaryFixture f;
     f.open({1040}, 102, false, 2);
     f.platform.sounds.clear();
-    f.platform.answers = {Choice::cancel};
+    f.requests.answer = Choice::cancel;
     f.summary->advance_level_click();
-    ASSERT_EQ(f.platform.boxes.size(), 1u);
-    const MessageBox& box = f.platform.boxes[0];
+    ASSERT_EQ(f.requests.boxes.size(), 1u);
+    const MessageBox& box = f.requests.boxes[0];
     EXPECT_EQ(box.title, "Advance to the next recommended game");
     EXPECT_EQ(box.text,
               "You were playing the Individual Function Practice Game...Function 2...Figure Formula and Calculate . "
@@ -436,14 +436,14 @@ TEST(SummaryCommands, AdvanceAsksAndCancelChangesNothing) {
     f.summary->tick(500);
     EXPECT_NE(f.steps(), before);
     f.summary->advance_level_click();
-    EXPECT_EQ(f.platform.boxes.size(), 2u);
+    EXPECT_EQ(f.requests.boxes.size(), 2u);
 }
 
 TEST(SummaryCommands, AdvanceOnOkKeepsTheOptionAndTheHintDelay) {
     SummaryFixture f;
     f.settings.hint_delay = 45;
     f.open({300}, 203, true, 2);
-    f.platform.answers = {Choice::ok};
+    f.requests.answer = Choice::ok;
     f.summary->advance_level_click();
     EXPECT_EQ(f.settings.game_number, 104);
     EXPECT_EQ(f.settings.way_to_play, 0);

@@ -144,6 +144,11 @@ TEST(DesktopLanguages, FollowLanguageThenTheLocaleAsGettextDoes) {
         {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}}, {}},
         {{{"LANG", "en_GB.UTF-8"}}, {"en_GB", "en"}},
         {{{"LANG", "../../etc"}}, {}},
+        // The one Portuguese catalogue is Brazil's; French has one for every country.
+        {{{"LANG", "pt_PT.UTF-8"}}, {"pt_PT", "pt", "pt_BR"}},
+        {{{"LANG", "pt"}}, {"pt", "pt_BR"}},
+        {{{"LANG", "pt_BR.UTF-8"}}, {"pt_BR", "pt"}},
+        {{{"LANG", "fr_CA.UTF-8"}}, {"fr_CA", "fr"}},
     };
     for (const auto& c : cases) {
         static const Env* env;
@@ -159,15 +164,17 @@ TEST(DesktopLanguages, FollowLanguageThenTheLocaleAsGettextDoes) {
 TEST_F(Translation, TheLanguageIsFoundAmongTheInstalledCatalogues) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "duo-locale";
     std::filesystem::remove_all(dir);
-    for (const char* code : {"de", "es", "zz_broken"}) {
+    for (const char* code : {"de", "es", "pt_BR", "zz_broken"}) {
         std::filesystem::create_directories(dir / code / "LC_MESSAGES");
         std::ofstream(dir / code / "LC_MESSAGES" / "algebra-duomara.mo", std::ios::binary)
             << (std::string(code) == "zz_broken" ? "damaged" : german());
     }
     std::filesystem::create_directories(dir / "fr" / "LC_MESSAGES");  // another program's language only
-    EXPECT_EQ(installed_languages(dir), (std::vector<std::string>{"en", "de", "es", "zz_broken"}));
+    EXPECT_EQ(installed_languages(dir), (std::vector<std::string>{"en", "de", "es", "pt_BR", "zz_broken"}));
     EXPECT_EQ(language_name("de"), "Deutsch");
     EXPECT_EQ(language_name("es"), "Español");
+    EXPECT_EQ(language_name("fr"), "Français");
+    EXPECT_EQ(language_name("pt_BR"), "Português (Brasil)");
     EXPECT_EQ(language_name("zz"), "zz");
 
     const struct {
@@ -182,6 +189,9 @@ TEST_F(Translation, TheLanguageIsFoundAmongTheInstalledCatalogues) {
         {"fr", "de_DE.UTF-8", ""},  // not installed: English
         {"zz_broken", "", ""},      // damaged: English
         {"../de", "", ""},
+        {"pt", "", "pt_BR"},
+        {"", "pt_PT.UTF-8", "pt_BR"},
+        {"pt_BR", "de_DE.UTF-8", "pt_BR"},
     };
     for (const auto& c : cases) {
         static std::string lang;
@@ -191,6 +201,7 @@ TEST_F(Translation, TheLanguageIsFoundAmongTheInstalledCatalogues) {
         EXPECT_EQ(choice.language, c.spoken) << c.chosen << " / " << c.lang;
         speak(std::move(choice));
         EXPECT_EQ(language_in_use(), c.spoken);
+        // Every catalogue of this folder is the small German one.
         EXPECT_STREQ(_("Skip Problem"), *c.spoken ? "Aufgabe überspringen" : "Skip Problem");
     }
     std::filesystem::remove_all(dir);

@@ -422,6 +422,26 @@ TEST_F(BoardForReader, AWholeProblemInReadingOrder) {
     EXPECT_EQ(reading_order(window.get()), expected);
 }
 
+// A worked step with the times sign is read with the word: "-2 times (-2)".
+TEST_F(BoardForReader, TheTimesSignOfAWorkedStepIsReadAsAWord) {
+    load(113, calculate_value, false);  // Function 13, x³/y: its first step multiplies
+    press("start_image");
+    app.tick(100);
+    window->sync();
+    int wrong = 0;
+    for (int j = 24; j <= 28 && !wrong; ++j)
+        if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
+    press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+    for (int i = 0; i < 30; ++i) app.tick(100);
+    window->sync();
+    const std::string shown = screen().correct_step_label[0].caption;
+    ASSERT_NE(shown.find("×"), std::string::npos) << shown;
+    std::string said = shown;
+    for (std::size_t at = said.find("×"); at != std::string::npos; at = said.find("×"))
+        said.replace(at, std::string("×").size(), "times");
+    EXPECT_EQ(Tree(window.get())["correct_step_label_0"], "text '" + said + "'");
+}
+
 struct ScreensForReader : ::testing::Test {
     QTemporaryDir dir;
     QtPlatform platform{dir.path().toStdString()};
@@ -527,11 +547,11 @@ TEST_F(ScreensForReader, HelpWindow) {
 }
 
 TEST_F(ScreensForReader, GoodbyeScreen) {
-    QTimer::singleShot(50, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Yes)->click();
-    });
-    ASSERT_TRUE(app.ask_quit(true));
+    app.ask_quit(true);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Yes)->click();
+    ASSERT_NE(app.screen(Slot::goodbye), nullptr);
     const Tree tree = show(Slot::goodbye);
     check(tree,
           {

@@ -18,6 +18,7 @@
 #include "access_keys.h"
 #include "file_work.h"
 #include "main_window.h"
+#include "zoom.h"
 #include "players/summary_screen.h"
 #include "qt_platform.h"
 #include "shell/app.h"
@@ -124,12 +125,20 @@ TEST(FullGame, FromTheSignInToTheScoreSummary) {
     ASSERT_TRUE(testing::finish_file_work(app, [&] { window.sync(); }));
     ASSERT_EQ(app.main_screen(), ScreenId::board);
     EXPECT_EQ(app.settings.player_name, "Zoë Lee");
+    // At 100 %, in a window the player has not resized, the board takes its
+    // own size, as every screen after it does: no band, nothing lower.
+    auto* frame = window.findChild<ZoomFrame*>();
+    ASSERT_NE(frame, nullptr);
+    auto* board_surface = widget(window, QStringLiteral("start_image"))->parentWidget();
+    EXPECT_EQ(frame->size(), QSize(632, 404));
+    EXPECT_EQ(board_surface->geometry(), QRect(0, 0, 632, 404));
 
     play_ten_right_answers(app, window);
     const int score = app.board()->state.total_score;
     click(widget(window, QStringLiteral("start_image")));  // "show scores"
     ASSERT_TRUE(testing::finish_file_work(app, [&] { window.sync(); }));
     ASSERT_EQ(app.main_screen(), ScreenId::summary);
+    EXPECT_EQ(frame->size(), QSize(632, 403));
 
     const std::pair<const char*, QString> captions[] = {
         {"score_summary_header", QStringLiteral("SCORE SUMMARY")},

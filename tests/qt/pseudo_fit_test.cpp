@@ -150,7 +150,7 @@ TEST_P(LanguageFit, EveryTextFitsItsPlaceAtEveryZoom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, LanguageFit, ::testing::Values("de", "es"),
+INSTANTIATE_TEST_SUITE_P(Installed, LanguageFit, ::testing::Values("de", "es", "fr", "pt_BR"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 #endif

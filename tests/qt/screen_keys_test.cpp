@@ -64,17 +64,31 @@ struct ScreensByKeyboard : ::testing::Test {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName().toStdString() : "<none>";
     }
-    // A key as the player presses it: to whichever widget has the focus.
-    void key(Qt::Key k) { QTest::keyClick(keyboard_window()->windowHandle(), k); }
+    // A key as the player presses it: to whichever widget has the focus. A
+    // box opened by it does not hold the key up; the player reads the box
+    // and answers it (answer_next_box), and only then presses the next key.
+    void key(Qt::Key k) {
+        QTest::keyClick(keyboard_window()->windowHandle(), k);
+        if (boxes.size() < boxes_expected) answered();
+    }
+    // Waits until every box expected has been answered and has closed.
+    void answered() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.size() >= boxes_expected && !QApplication::activeModalWidget(); }));
+    }
+    std::size_t boxes_expected = 0;
     void type(const QString& text) {
         keyboard_window();
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
     // Presses `keys` in the message box that is about to open, noting it.
     void answer_next_box(std::vector<Qt::Key> keys) {
+        ++boxes_expected;
+        answer_box_when_open(std::move(keys));
+    }
+    void answer_box_when_open(std::vector<Qt::Key> keys) {
         QTimer::singleShot(20, [this, keys] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || QApplication::activeWindow() != box) return answer_next_box(keys);
+            if (!box || QApplication::activeWindow() != box) return answer_box_when_open(keys);
             QAbstractButton* def = box->defaultButton();
             boxes.push_back(box->windowTitle().toStdString() + "|" +
                             (def ? def->text().remove(QLatin1Char('&')).toStdString() : "none"));
@@ -168,7 +182,7 @@ TEST_F(ScreensByKeyboard, SummaryHelpAndGoodbye) {
     quit.kind = Event::Kind::menu;
     quit.element = "exit_menu";
     app->dispatch(quit);
-    windows->sync_all();
+    answered();
     EXPECT_EQ(boxes.back(), "Quit?|No");
     ASSERT_NE(active(Slot::goodbye), nullptr);
     EXPECT_EQ(focus(), "exit_command");
@@ -187,6 +201,7 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
     for (const bool known : {false, true}) {
         SCOPED_TRACE(known ? "known player" : "new player");
         boxes.clear();
+        boxes_expected = 0;
         open(ScreenId::title);
         key(Qt::Key_Space);  // the sign-in follows once the players are read
         ASSERT_TRUE(testing::finish_file_work(*app));
@@ -235,9 +250,11 @@ TEST_F(ScreensByKeyboard, AWholeRunCrossesEveryChangeOfScreenWithAWidgetInFocus)
         // The close box: No keeps the board, Yes goes to the goodbye screen.
         answer_next_box({Qt::Key_Return});
         current->close();
+        answered();
         EXPECT_EQ(app->main_screen(), ScreenId::board);
         answer_next_box({Qt::Key_Tab, Qt::Key_Return});
         current->close();
+        answered();
         EXPECT_EQ(boxes, (std::vector<std::string>{"Quit?|No", "Quit?|No"}));
         ASSERT_NE(active(Slot::goodbye), nullptr);
         EXPECT_EQ(focus(), "exit_command");

@@ -7,7 +7,9 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "main_window.h"
 #include "qt_platform.h"
@@ -122,17 +124,21 @@ TEST(MessageBoxes, FollowTheZoomOfTheirWindow) {
     QWidget parent;
     platform.set_dialog_parent(&parent);
     auto font_of_next_box = [&] {
-        QFont seen;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen = box->font();
-                box->done(QMessageBox::Ok);
-            }
-        });
         MessageBox box;
         box.title = "Name";
         box.text = "You must enter your name to play!";
-        platform.message_box(box);
+        std::optional<Choice> answer;
+        platform.ask(box, [&](Choice c) { answer = c; });
+        // The box is up, and nothing has waited for it.
+        QFont seen;
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_NE(shown, nullptr);
+        EXPECT_FALSE(answer);
+        if (shown) {
+            seen = shown->font();
+            shown->button(QMessageBox::Ok)->click();
+        }
+        EXPECT_EQ(answer, Choice::ok);
         return seen;
     };
     const QFont plain = font_of_next_box();

@@ -77,6 +77,8 @@ TEST_F(Run, FromTheTitleToTheGoodbyeScreen) {
     QString asked;
     answer_next_box(QMessageBox::Yes, &asked);
     main->close();
+    // The box does not hold the close up: the answer comes as an event.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(asked, QStringLiteral("Quit?|Are You Sure You Want To Quit?"));
     EXPECT_FALSE(main->isVisible());
     MainWindow* goodbye = windows.window(Slot::goodbye);
@@ -132,6 +134,7 @@ TEST_F(Run, TheHelpWindowOpensBesideTheBoardAndKeepsItsText) {
     QString about;
     answer_next_box(QMessageBox::Ok, &about);
     choose(*main, "help_menu", "about_menu");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about.isEmpty(); }));
     EXPECT_EQ(about, QStringLiteral("About Algebra - Duomara|Algebra - Duomara\n\nVersion 2.5 32 bit\n\n"
                                     "Made in 1998 and shared among friends.\n\nBrimvale Software\n"
                                     "No shop and no address:\nthe game passes from friend to friend."));

@@ -174,7 +174,7 @@ void BoardScreen::start_image_mouse_up() { screen.start_dark.visible = false; }
 void BoardScreen::menu_click(std::string_view name, int index) {
     switch (menu_command(settings, requests, screen.menu, name, index)) {
         case MenuOutcome::exit:
-            if (requests.ask_quit(false)) state.reloading_form = true;
+            requests.ask_quit(false, [this] { state.reloading_form = true; });
             break;
         case MenuOutcome::reloading: state.reloading_form = true; break;
         case MenuOutcome::done: break;

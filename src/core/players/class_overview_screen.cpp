@@ -169,29 +169,38 @@ void ClassOverviewScreen::column_click(int column) {
 
 void ClassOverviewScreen::export_csv_click() {
     if (!screen.export_csv_button.enabled) return;
-    const std::filesystem::path file = platform_.choose_save_file({_("Export CSV"), "class-overview.csv", _("CSV files (*.csv)")});
-    if (file.empty()) return;
-    // Written away from the window's thread: the folder may be a slow one.
-    // What is left to do afterwards needs only the platform, not this
-    // window, which may have closed by then.
+    // The rows shown when the player asked, whatever they sort or filter
+    // while the question is open.
     std::vector<OverviewRow> shown;
     shown.reserve(shown_.size());
     for (const std::size_t i : shown_) shown.push_back(rows_[i]);
+    requests_.ask_save_file({_("Export CSV"), "class-overview.csv", _("CSV files (*.csv)")},
+                            [this, bytes = overview_csv(shown)](std::filesystem::path file) {
+                                if (!file.empty()) save_csv(std::move(file), bytes);
+                            });
+}
+
+void ClassOverviewScreen::save_csv(std::filesystem::path file, std::string bytes) {
+    // Written away from the window's thread: the folder may be a slow one.
+    // What is left to do afterwards needs only the App, not this window,
+    // which may have closed by then.
     auto why = std::make_shared<std::string>();
-    requests_.file_work([why, file, bytes = overview_csv(shown)] { *why = write_file(file, bytes); },
-                        [why, &platform = platform_] {
-                            if (!why->empty()) platform.message_box({_("Export CSV"), *why, Icon::exclamation, Buttons::ok});
+    requests_.file_work([why, file = std::move(file), bytes = std::move(bytes)] { *why = write_file(file, bytes); },
+                        [why, &requests = requests_] {
+                            if (!why->empty()) requests.ask({_("Export CSV"), *why, Icon::exclamation, Buttons::ok});
                         },
                         _("Saving the table\u2026"));
 }
 
 void ClassOverviewScreen::export_pdf_click() {
     if (!screen.export_pdf_button.enabled) return;
-    const std::filesystem::path file = platform_.choose_save_file({_("Export PDF"), "class-overview.pdf", _("PDF files (*.pdf)")});
-    if (file.empty()) return;
-    const TableDocument table{screen.window.caption, screen.overview_table.columns, screen.overview_table.rows};
-    if (const std::string why = platform_.write_table_pdf(file, table); !why.empty())
-        platform_.message_box({_("Export PDF"), why, Icon::exclamation, Buttons::ok});
+    TableDocument table{screen.window.caption, screen.overview_table.columns, screen.overview_table.rows};
+    requests_.ask_save_file({_("Export PDF"), "class-overview.pdf", _("PDF files (*.pdf)")},
+                            [this, table = std::move(table)](std::filesystem::path file) {
+                                if (file.empty()) return;
+                                if (const std::string why = platform_.write_table_pdf(file, table); !why.empty())
+                                    requests_.ask({_("Export PDF"), why, Icon::exclamation, Buttons::ok});
+                            });
 }
 
 void ClassOverviewScreen::close() { requests_.close_window(ExtraWindow::class_overview); }

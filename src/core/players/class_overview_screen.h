@@ -52,6 +52,7 @@ private:
     // Escape closes the window, as its close box does.
     void escape_key() override { close(); }
     void fill();
+    void save_csv(std::filesystem::path file, std::string bytes);
     Platform& platform_;
     Requests& requests_;
     std::vector<OverviewRow> rows_;

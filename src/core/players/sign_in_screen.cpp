@@ -85,9 +85,10 @@ void SignInScreen::refuse(const char* title, const char* text) {
     box.title = _(title);
     box.text = _(text);
     box.icon = Icon::exclamation;
-    platform.message_box(box);
-    screen.ok_button.enabled = false;
-    ++screen.player_name_textbox.focus;
+    requests.ask(std::move(box), [this](Choice) {
+        screen.ok_button.enabled = false;
+        ++screen.player_name_textbox.focus;
+    });
 }
 
 void SignInScreen::sign_in_new_player() {
@@ -148,8 +149,11 @@ void SignInScreen::restore(const PlayerHistory& history) {
         // games could not be read.
         box.text = fill(_("{1}\n\nYou start with the first game."), {history.error});
         box.icon = Icon::exclamation;
-        platform.message_box(box);
-    } else if (history.last) {
+        // The board follows once the player has read why.
+        requests.ask(std::move(box), [this](Choice) { open_board(); });
+        return;
+    }
+    if (history.last) {
         const PlayerRecord& last = *history.last;
         settings.game_number = last.game_number;
         settings.time_trial_game = last.time_trial_game;
@@ -158,6 +162,10 @@ void SignInScreen::restore(const PlayerHistory& history) {
         if (history.played_figure_formula) settings.figure_intro_shown = true;
         settings.first_intro_pending = false;
     }
+    open_board();
+}
+
+void SignInScreen::open_board() {
     // The game option follows the kind of game restored; then the board.
     settings.game_option = settings.time_trial_game ? time_trial_game_option : ten_problem_game;
     reloading_form = true;

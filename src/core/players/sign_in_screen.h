@@ -47,6 +47,7 @@ private:
     void sign_in_new_player();
     void sign_in_known_player();
     void restore(const PlayerHistory& history);
+    void open_board();
     void refuse(const char* title, const char* text);
 
     PlayerList list_;

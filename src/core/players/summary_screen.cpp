@@ -237,11 +237,13 @@ void SummaryScreen::advance_level_click() {
     box.text = advance_message(here, next);
     box.icon = Icon::information;
     box.buttons = Buttons::ok_cancel;
-    if (platform.message_box(box) != Choice::ok) return;
-    settings.way_to_play = next.way_to_play;
-    settings.game_number = next.game_number;
-    reloading_form = true;
-    requests.reload_board();
+    requests.ask(std::move(box), [this, next](Choice choice) {
+        if (choice != Choice::ok) return;
+        settings.way_to_play = next.way_to_play;
+        settings.game_number = next.game_number;
+        reloading_form = true;
+        requests.reload_board();
+    });
 }
 
 void SummaryScreen::menu_click(std::string_view name, int index) {

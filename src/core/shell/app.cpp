@@ -87,6 +87,7 @@ void App::dispatch(const Event& event, Slot slot) {
     const bool waiting = summary_waiting_ && slot == Slot::main;
     if (waiting && !quits(event)) return;
     busy_ = true;
+    handling_ = slot;
     if (waiting && event.kind == Event::Kind::close) {
         // The screen is on its way out and would not ask.
         ask_quit(false);
@@ -94,6 +95,7 @@ void App::dispatch(const Event& event, Slot slot) {
         take_player_changes(*s, event);
         s->handle(event);
     }
+    handling_.reset();
     busy_ = false;
     run_requests();
 }
@@ -108,7 +110,9 @@ void App::tick(int interval_ms, Slot slot) {
     Screen* s = screen(slot);
     if (!s) return;
     busy_ = true;
+    handling_ = slot;
     s->tick(interval_ms);
+    handling_.reset();
     busy_ = false;
     run_requests();
 }
@@ -158,7 +162,7 @@ void App::store_game() {
              box.title = _("Score not saved");
              box.text = saved->error;
              box.icon = Icon::exclamation;
-             platform_.message_box(box);
+             ask(std::move(box));
          },
          _(saving_note), std::nullopt);
 }
@@ -212,11 +216,54 @@ App::FileWait App::file_wait() {
     return wait;
 }
 
-bool App::ask_quit(bool keep_screen) {
-    if (platform_.message_box(quit_question()) != Choice::yes) return false;
-    goodbye_pending_ = true;
-    unload_main_ = !keep_screen;
-    return true;
+App::Asker App::asker() const {
+    if (!handling_) return {};
+    return {handling_, generation(*handling_)};
+}
+
+void App::answer(const Asker& who, const std::function<void()>& then) {
+    if (finished_) return;
+    if (who.slot && (generation(*who.slot) != who.generation || !screen(*who.slot))) return;
+    // Answered at once, inside the handler that asked: part of its event.
+    if (busy_) return then();
+    busy_ = true;
+    handling_ = who.slot;
+    then();
+    handling_.reset();
+    busy_ = false;
+    run_requests();
+    if (after_answer_) after_answer_();
+}
+
+void App::ask(MessageBox box, std::function<void(Choice)> answered) { ask_as(asker(), box, std::move(answered)); }
+
+void App::ask_as(const Asker& who, const MessageBox& box, std::function<void(Choice)> answered) {
+    platform_.ask(box, [this, alive = std::weak_ptr<bool>(alive_), who, answered = std::move(answered)](Choice choice) {
+        if (alive.lock() && answered) answer(who, [&] { answered(choice); });
+    });
+}
+
+void App::ask_save_file(SaveQuestion question, std::function<void(std::filesystem::path)> chosen) {
+    platform_.ask_save_file(question, [this, alive = std::weak_ptr<bool>(alive_), who = asker(),
+                                       chosen = std::move(chosen)](std::filesystem::path file) {
+        if (alive.lock() && chosen) answer(who, [&] { chosen(std::move(file)); });
+    });
+}
+
+void App::ask_quit(bool keep_screen, std::function<void()> on_yes) {
+    // One quit question at a time: a second way to quit taken before the
+    // first is answered asks nothing more.
+    if (quit_asked_) return;
+    quit_asked_ = true;
+    // Quitting is the whole program's: a Yes holds whatever screen is up by
+    // then; only the asking screen's own part needs that screen.
+    ask_as({}, quit_question(), [this, keep_screen, who = asker(), on_yes = std::move(on_yes)](Choice choice) {
+        quit_asked_ = false;
+        if (choice != Choice::yes) return;
+        if (on_yes) answer(who, on_yes);
+        goodbye_pending_ = true;
+        unload_main_ = !keep_screen;
+    });
 }
 
 void App::open_help() {
@@ -229,7 +276,7 @@ void App::close_help() {
     help_open_pending_ = false;
 }
 
-void App::show_about() { platform_.message_box(about_box()); }
+void App::show_about() { ask(about_box()); }
 
 void App::open_window(ExtraWindow window) { extra_pending_.emplace_back(window, true); }
 
@@ -285,7 +332,9 @@ void App::run_requests() {
         if (piece.screen_generation && (*piece.screen_generation != generation(Slot::main) || !screen(Slot::main)))
             continue;  // its screen is gone
         busy_ = true;
+        if (piece.screen_generation) handling_ = Slot::main;
         piece.done();
+        handling_.reset();
         busy_ = false;
         carry_out_requests();
     }

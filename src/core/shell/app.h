@@ -85,7 +85,9 @@ public:
     void show(ScreenId next) override;
     void reload_board(bool start_problem = false) override;
     void store_game() override;
-    bool ask_quit(bool keep_screen) override;
+    void ask(MessageBox box, std::function<void(Choice)> answered = {}) override;
+    void ask_save_file(SaveQuestion question, std::function<void(std::filesystem::path)> chosen) override;
+    void ask_quit(bool keep_screen, std::function<void()> on_yes = {}) override;
     void open_help() override;
     void close_help() override;
     void show_about() override;
@@ -96,6 +98,11 @@ public:
     void change_language(std::string code) override;
     // Where the catalogues of settings.languages are.
     void set_locale_dir(std::filesystem::path dir) { locale_dir_ = std::move(dir); }
+    // Runs after an answer to a question has been taken, outside any event
+    // of the front end's: the windows show what followed.
+    void set_after_answer(std::function<void()> after) { after_answer_ = std::move(after); }
+    // The quit question is open, waiting on the player.
+    bool asking_quit() const { return quit_asked_; }
 
 private:
     struct Open {
@@ -117,6 +124,16 @@ private:
     void post(std::function<void()> work, std::function<void()> done, std::string note,
               std::optional<int> screen_generation);
     void file_work_finished();
+    // Who handles an event now: a window's screen at one of its loads, or
+    // the App itself (no slot). An answer that comes later is an event of
+    // the same one, dropped if that screen has been unloaded meanwhile.
+    struct Asker {
+        std::optional<Slot> slot;
+        int generation = 0;
+    };
+    Asker asker() const;
+    void answer(const Asker& who, const std::function<void()>& then);
+    void ask_as(const Asker& who, const MessageBox& box, std::function<void(Choice)> answered);
     void read_scores_for_summary();
     bool quits(const Event& event) const;
 
@@ -125,6 +142,9 @@ private:
     std::array<Open, slot_count> slots_;
     ScreenId main_id_ = ScreenId::title;
     bool busy_ = false;
+    std::optional<Slot> handling_;  // the window whose screen handles an event now
+    bool quit_asked_ = false;       // the quit question is open
+    std::function<void()> after_answer_;
     bool finished_ = false;
     std::optional<ScreenId> next_main_;
     bool start_problem_ = false;

@@ -35,7 +35,8 @@ FileJob start_up(Settings& settings, Platform& platform, std::function<void()> t
             // wrong with the player data file.
             box.text = fill(_("{1}\n\nYou can play, but scores may not be kept."), {problem});
             box.icon = Icon::exclamation;
-            platform.message_box(box);
+            // Read while the game goes on: nothing waits for the answer.
+            platform.ask(box, [](Choice) {});
         }
         settings.player_names = std::move(found->list.names);
         settings.player_names_folded = std::move(found->list.folded);

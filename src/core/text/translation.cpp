@@ -373,8 +373,13 @@ std::vector<std::string> language_codes(std::string_view code) {
                        });
     if (!sound || code == "C" || code == "POSIX") return out;
     out.emplace_back(code);
-    if (const auto cut = code.find('_'); cut != std::string_view::npos && cut > 0)
-        out.emplace_back(code.substr(0, cut));
+    const std::string_view base = code.substr(0, std::min(code.find('_'), code.size()));
+    if (base.size() < code.size() && !base.empty()) out.emplace_back(base);
+    // A language whose one catalogue is a country's: any Portuguese finds
+    // the Brazilian one.
+    static constexpr std::pair<std::string_view, std::string_view> regional[] = {{"pt", "pt_BR"}};
+    for (const auto& [language, catalogue] : regional)
+        if (base == language && code != catalogue) out.emplace_back(catalogue);
     return out;
 }
 
@@ -434,8 +439,9 @@ std::vector<std::string> installed_languages(const std::filesystem::path& locale
 
 std::string language_name(std::string_view code) {
     static constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"en", "English"}, {"de", "Deutsch"},  {"es", "Español"},   {"fr", "Français"},
-        {"it", "Italiano"}, {"nl", "Nederlands"}, {"pt", "Português"}, {"pl", "Polski"},
+        {"en", "English"},  {"de", "Deutsch"},     {"es", "Español"},   {"fr", "Français"},
+        {"it", "Italiano"}, {"nl", "Nederlands"},  {"pt", "Português"}, {"pt_BR", "Português (Brasil)"},
+        {"pl", "Polski"},
     };
     for (const auto& [c, name] : names)
         if (c == code) return std::string(name);

@@ -47,13 +47,19 @@ struct Platform {
     virtual double random() = 0;                  // uniform in [0, 1)
     virtual void play_wave(std::string_view file) = 0;  // asynchronous, never waited for
     virtual void beep() = 0;
-    virtual Choice message_box(const MessageBox&) = 0;
+    // Shows the box and returns at once: nothing waits on the player.
+    // `answered` runs with the player's choice once they have made it, on
+    // the window's thread; a platform without a player may answer at once,
+    // from inside this call.
+    virtual void ask(const MessageBox&, std::function<void(Choice)> answered) = 0;
     virtual std::filesystem::path working_dir() = 0;
     virtual int screen_width() = 0;   // pixels of the desktop
     virtual int screen_height() = 0;
-    // Asks the player where to save; empty when they cancel (as a machine
-    // without such a question always does).
-    virtual std::filesystem::path choose_save_file(const SaveQuestion&) { return {}; }
+    // Asks the player where to save, as ask() does; `chosen` gets an empty
+    // path when they cancel (as on a machine without such a question).
+    virtual void ask_save_file(const SaveQuestion&, std::function<void(std::filesystem::path)> chosen) {
+        chosen({});
+    }
     // Prints the table into a PDF file; returns why it failed, or empty.
     virtual std::string write_table_pdf(const std::filesystem::path&, const TableDocument&) {
         return _("This computer cannot print.");

@@ -3,8 +3,11 @@
 // requests out after the handler, before the next event.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "ui/platform.h"
 
 namespace duo {
 
@@ -23,17 +26,24 @@ struct Requests {
     virtual void reload_board(bool start_problem = false) = 0;
     // Append the game just finished (taken from the settings) to the data file.
     virtual void store_game() = 0;
-    // Asks the quit question at once. On Yes the goodbye screen follows once
-    // the handler returns; the asking screen stays open behind it when
-    // `keep_screen`, and is unloaded otherwise. Returns whether it was Yes.
-    virtual bool ask_quit(bool keep_screen) = 0;
+    // Asks a question and returns at once. `answered` runs with the
+    // player's choice as an event of the screen that asked, unless that
+    // screen has been unloaded by then.
+    virtual void ask(MessageBox box, std::function<void(Choice)> answered = {}) = 0;
+    // Asks where to save, as ask() does; an empty path when cancelled.
+    virtual void ask_save_file(SaveQuestion question, std::function<void(std::filesystem::path)> chosen) = 0;
+    // Asks the quit question. On Yes, `on_yes` runs as an event of the
+    // asking screen (if it is still loaded), then the goodbye screen
+    // follows; the asking screen stays open behind it when `keep_screen`,
+    // and is unloaded otherwise.
+    virtual void ask_quit(bool keep_screen, std::function<void()> on_yes = {}) = 0;
     // Opens the help window beside the current screen, showing
     // settings.help_topic; a help window that is open already keeps its text
     // and only comes to the front.
     virtual void open_help() = 0;
     // Unloads the help window.
     virtual void close_help() = 0;
-    // The about box, at once.
+    // The about box.
     virtual void show_about() = 0;
     // Ends the program: every window closes and nothing more is asked.
     virtual void end_program() = 0;
