@@ -145,6 +145,7 @@ void place_label(LabelWidget& w, const Label& e, QRect r, double zoom) {
     }
     w.setProperty("textRect", drawn);
     w.setProperty("opaque", !e.transparent && e.role != Role::status);
+    w.setProperty("shadow", e.shadow);
 }
 
 }  // namespace

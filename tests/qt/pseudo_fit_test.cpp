@@ -32,26 +32,22 @@ struct PseudoFit : testing::ScreenWalk {
     };
     std::map<std::string, View> views;  // by zoom and window
     std::set<std::string> cut_off;
-    std::set<std::string> under;  // words under something drawn above them
+    std::set<std::string> under;  // words under something drawn above them, not meant to cover them
     int texts_seen = 0;
 
     // The run in English, then in `language`: what is cut off, and the words
-    // that run under another element where the English ones do not. Where
-    // the English words meet an element drawn above them, the design means
-    // it to cover them (a shadow under its caption, the chalk board over
-    // the status line at the end of a game).
+    // that run under another element, in either language.
     std::string walk_in(const std::string& language, const char* locale_dir) {
         walk();
-        const std::set<std::string> english = under;
+        std::string list;
+        for (const auto& u : under) list += "en " + u + "\n";
         cut_off.clear();
         under.clear();
         speak(choose_language(language, nullptr, locale_dir));
         EXPECT_EQ(language_in_use(), language);
         walk();
-        std::string list;
         for (const auto& c : cut_off) list += c + "\n";
-        for (const auto& u : under)
-            if (!english.count(u)) list += u + "\n";
+        for (const auto& u : under) list += u + "\n";
         return list;
     }
 
@@ -112,10 +108,20 @@ struct PseudoFit : testing::ScreenWalk {
                     cut_off.insert(where + w->objectName().toStdString());
                     continue;
                 }
-                // Words run under nothing drawn above them.
-                if (w->property("words").toBool() && !w->property("textRect").toRect().isEmpty())
-                    for (const std::string& cover : covers(v.surface.get(), w))
-                        under.insert(where + w->objectName().toStdString() + " under " + cover);
+                // Words run under nothing drawn above them, but what the
+                // design lays over them: a shadow lies under its caption; at
+                // a game's end the chalk board covers the board and its
+                // status line; the banners lie over the choices; Combat's
+                // explanation starts on the first choice's last pixels.
+                if (w->property("words").toBool() && !w->property("shadow").toBool() &&
+                    !w->property("textRect").toRect().isEmpty())
+                    for (const std::string& cover : covers(v.surface.get(), w)) {
+                        const std::string name = w->objectName().toStdString();
+                        if (cover == "chalk_board" || cover == "correct_image" || cover == "incorrect_image" ||
+                            (cover == "combat_answer_explanation" && name == "function_choice_label_0"))
+                            continue;
+                        under.insert(where + name + " under " + cover);
+                    }
                 // The toolkit's buttons keep their size: the text must fit inside.
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
                     const int room = b->width() - (qobject_cast<QCheckBox*>(b) ? static_cast<int>(22 * zoom) : static_cast<int>(6 * zoom));

@@ -370,8 +370,8 @@ BoardElements::BoardElements() {
     advanced_game_over.height = 145;
     advanced_game_over.visible = false;
     advanced_well_done_label = text_label("advanced_well_done_label", "", yellow, 36, false);
-    // TRANSLATORS: in big letters on the chalk board at the end of a game; one line in a label 579 px
-    // wide, italic 48 px letters (Comic Sans MS).
+    // TRANSLATORS: in big letters on the chalk board at the end of a game, with a smiling face right
+    // after it; one line in a label 410 px wide, italic 48 px letters (Comic Sans MS).
     advanced_game_over_label = text_label("advanced_game_over_label", _("Game Over "), yellow, 36, false);
     for (Label* l : {&advanced_well_done_label, &advanced_game_over_label}) {
         l->parent = "advanced_game_over";
@@ -383,6 +383,9 @@ BoardElements::BoardElements() {
     }
     advanced_well_done_label.move(0, 4);
     advanced_game_over_label.move(0, 76);
+    // The words end where the smiling face begins, in any language.
+    advanced_game_over_label.align = Align::right;
+    advanced_game_over_label.width = 410;
     happy_face = picture("happy_face", "happy_face", 32, 32);
     happy_face.parent = "advanced_game_over";
     happy_face.move(410, 92);
