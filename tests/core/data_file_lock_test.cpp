@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,7 +166,9 @@ TEST(DataFileTurns, AFileSystemWithoutLocksIsWrittenAsItIs) {
         {ENOLCK, ""},
         {EOPNOTSUPP, ""},
         {EINVAL, ""},
-        {EDEADLK, "the system reported an unexpected error. Details: locking $ failed: Resource deadlock avoided."},
+        // The system's own words for the error, which differ between C libraries.
+        {EDEADLK, "the system reported an unexpected error. Details: locking $ failed: " +
+                      std::string(std::strerror(EDEADLK)) + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lock_error);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -646,8 +647,9 @@ TEST_F(DataFileTest, AnAppendThatFailsLeavesTheFileAsItWas) {
     const std::string text = "\r\n" + line("Ann", 101, false, 300);
     const std::string disk_full = "Your score could not be saved: the disk is full. Details: writing to " +
                                   file.string() + " failed: No space left on device.";
+    // The system's own words for EIO, which differ between C libraries.
     const std::string flush_failed = "Your score could not be saved: the disk reported an error. Details: flushing " +
-                                     file.string() + " failed: Input/output error.";
+                                     file.string() + " failed: " + std::strerror(EIO) + ".";
     const struct {
         const char* name;
         Faults faults;

@@ -149,6 +149,9 @@ Start make_data_dir(Start start) {
     if (start.ends() || start.report) return start;
     std::error_code error;
     std::filesystem::create_directories(start.data_dir, error);
+    // A file in the way: libstdc++ makes nothing and says nothing, libc++
+    // (the browser build's) says "File exists"; either way it is no folder.
+    if (error == std::errc::file_exists) error.clear();
     if (!error && std::filesystem::is_directory(start.data_dir, error)) return start;
     if (!error) error = std::make_error_code(std::errc::not_a_directory);
     return ending(1, std::string(program_name) + ": " +

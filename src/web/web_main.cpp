@@ -1,0 +1,183 @@
+// The module's entry points, called by the page (web/src/main.js). They
+// drive the App as the desktop's windows do (src/qt/main_window.cpp): one
+// event at a time, each window's timers at their intervals, and after every
+// call the page reads the frame again and draws what changed.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "event_json.h"
+#include "frame_json.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "text/translation.h"
+#include "web_platform.h"
+
+namespace {
+
+using duo::Slot;
+
+// The catalogues are in the module's own files (see web/app.cmake).
+constexpr const char* locale_dir = "/locale";
+
+constexpr std::array<const char*, duo::slot_count> slot_names = {"main", "goodbye", "help", "progress",
+                                                                  "class_overview"};
+
+std::optional<Slot> slot_named(std::string_view name) {
+    for (int i = 0; i < duo::slot_count; ++i)
+        if (name == slot_names[i]) return static_cast<Slot>(i);
+    return std::nullopt;
+}
+
+struct Game {
+    explicit Game(std::uint32_t seed) : platform(seed), app(platform) {}
+    duo::web::WebPlatform platform;
+    duo::App app;
+};
+
+std::unique_ptr<Game> game;
+std::string frame_text;
+
+// What every entry point does after the core has run: downloads are handed over.
+void after_call() {
+    if (game) game->platform.hand_over_downloads();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game. `chosen` is the language the player chose ("" for
+// none), `browser` the browser's languages as catalogue codes, best first,
+// separated by ':' ("de_AT:de"); `seed` starts the random source;
+// `high_contrast` asks for the high-contrast look from the start. The data
+// folder /data is loaded by then.
+EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* browser, unsigned seed, int high_contrast) {
+    if (game) return 0;
+    // The browser's languages stand where a desktop has its LANGUAGE.
+    ::setenv("LANGUAGE", browser, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::unsetenv("LANG");
+    duo::speak(duo::choose_language(chosen, [](const char* name) -> const char* { return std::getenv(name); },
+                                    locale_dir));
+    game = std::make_unique<Game>(seed);
+    duo::App& app = game->app;
+    app.set_locale_dir(locale_dir);
+    app.settings.languages = duo::installed_languages(locale_dir);
+    if (*chosen) app.settings.language = chosen;
+    app.settings.high_contrast = high_contrast != 0;
+    after_call();
+    return 1;
+}
+
+// A player's event, as web/src/ JSON gives it (src/web/event_json.h).
+// Returns 0 when the text is no event.
+EMSCRIPTEN_KEEPALIVE int duo_event(const char* json) {
+    if (!game) return 0;
+    const std::optional<duo::web::PageEvent> e = duo::web::read_event(json);
+    if (!e) return 0;
+    const std::optional<Slot> slot = slot_named(e->slot);
+    if (!slot) return 0;
+    game->app.dispatch(e->event, *slot);
+    after_call();
+    return 1;
+}
+
+// A key the window gets (no control of it took the key): `code` names
+// Enter, Space, Escape or a digit 1 to 5 (src/web/event_json.h), `key` is
+// the ASCII character it types, 0 for none. Every key goes down first; the
+// character follows only while the same screen is loaded, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void duo_key(const char* slot_name, const char* code, int key) {
+    if (!game) return;
+    const std::optional<Slot> slot = slot_named(slot_name);
+    if (!slot) return;
+    duo::App& app = game->app;
+    std::string json = std::string("{\"kind\":\"key_down\",\"code\":\"") + code + "\",\"key\":" + std::to_string(key) + "}";
+    const std::optional<duo::web::PageEvent> down = duo::web::read_event(json);
+    if (!down) return;
+    const int generation = app.generation(*slot);
+    app.dispatch(down->event, *slot);
+    const bool named = down->event.code != duo::Key::other;
+    if (!named && key > 0 && key < 128 && !app.finished() && app.generation(*slot) == generation && app.screen(*slot)) {
+        duo::Event press;
+        press.kind = duo::Event::Kind::key_press;
+        press.key = static_cast<char>(key);
+        app.dispatch(press, *slot);
+    }
+    after_call();
+}
+
+// `count` ticks of a window's clock of `interval_ms`: the quiet ticks the
+// page slept through, delivered now in order.
+EMSCRIPTEN_KEEPALIVE void duo_tick(const char* slot_name, int interval_ms, int count) {
+    if (!game) return;
+    const std::optional<Slot> slot = slot_named(slot_name);
+    if (!slot) return;
+    for (int i = 0; i < count && !game->app.finished(); ++i) game->app.tick(interval_ms, *slot);
+    after_call();
+}
+
+// The answer to a question (a duo::Choice) or a save question (a file
+// name, "" when cancelled).
+EMSCRIPTEN_KEEPALIVE int duo_answer(int id, int choice) {
+    if (!game || choice < 0 || choice > static_cast<int>(duo::Choice::no)) return 0;
+    const bool known = game->platform.answer(id, static_cast<duo::Choice>(choice));
+    after_call();
+    return known;
+}
+
+EMSCRIPTEN_KEEPALIVE int duo_answer_save(int id, const char* file_name) {
+    if (!game) return 0;
+    const bool known = game->platform.answer_save(id, file_name);
+    after_call();
+    return known;
+}
+
+// Runs one piece of file work; returns whether there was one.
+EMSCRIPTEN_KEEPALIVE int duo_pump() {
+    if (!game) return 0;
+    const bool ran = game->platform.pump_file_work();
+    after_call();
+    return ran;
+}
+
+// A View command from the keyboard (duo::ViewCommand), and the zoom the
+// browser window's size gives with the largest it has room for.
+EMSCRIPTEN_KEEPALIVE void duo_view(int command) {
+    if (!game || command < 0 || command > static_cast<int>(duo::ViewCommand::high_contrast)) return;
+    game->app.view(static_cast<duo::ViewCommand>(command));
+}
+
+EMSCRIPTEN_KEEPALIVE void duo_set_zoom(int zoom_percent, int zoom_limit) {
+    if (game) game->app.set_zoom(zoom_percent, zoom_limit);
+}
+
+// The frame as JSON (src/web/frame_json.h); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* duo_frame() {
+    duo::web::Frame frame;
+    if (game) {
+        duo::App& app = game->app;
+        frame.finished = app.finished();
+        if (!frame.finished) {
+            for (int i = 0; i < duo::slot_count; ++i) {
+                const Slot slot = static_cast<Slot>(i);
+                if (duo::Screen* s = app.screen(slot))
+                    frame.windows.push_back({slot_names[i], app.generation(slot), app.raises(slot), s});
+            }
+            const duo::App::FileWait wait = app.file_wait();
+            frame.busy = wait.busy;
+            frame.note = wait.note;
+            frame.note_in = wait.note_in;
+        }
+        frame.look = app.settings.high_contrast ? duo::Look::high_contrast : duo::Look::standard;
+        frame.zoom_percent = app.settings.zoom_percent;
+    }
+    frame_text = duo::web::frame_json(frame);
+    return frame_text.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,196 @@
+#include "web_platform.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "text/translation.h"
+
+namespace duo::web {
+
+namespace {
+
+// What the page gives, through the hooks it hands the module
+// (Module.duoHooks, see web/src/main.js).
+EM_JS(double, js_ms_since_midnight, (), {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
+});
+
+// The date as yyyymmdd.
+EM_JS(int, js_today, (), {
+    const now = new Date();
+    return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+
+EM_JS(void, js_play_wave, (const char* file), { Module["duoHooks"]["playWave"](UTF8ToString(file)); });
+
+EM_JS(void, js_beep, (), { Module["duoHooks"]["beep"](); });
+
+EM_JS(void, js_ask, (int id, const char* title, const char* text, int icon, int buttons, const char* captions), {
+    Module["duoHooks"]["ask"](id, UTF8ToString(title), UTF8ToString(text), icon, buttons,
+                              JSON.parse(UTF8ToString(captions)));
+});
+
+EM_JS(void, js_ask_save_file, (int id, const char* title, const char* file_name, const char* filter), {
+    Module["duoHooks"]["askSaveFile"](id, UTF8ToString(title), UTF8ToString(file_name), UTF8ToString(filter));
+});
+
+EM_JS(int, js_screen_width, (), { return Module["duoHooks"]["screenWidth"](); });
+EM_JS(int, js_screen_height, (), { return Module["duoHooks"]["screenHeight"](); });
+
+// The page runs one piece of file work per task of its own.
+EM_JS(void, js_file_work_posted, (), { Module["duoHooks"]["fileWorkPosted"](); });
+
+EM_JS(void, js_language_changed, (const char* code), { Module["duoHooks"]["languageChanged"](UTF8ToString(code)); });
+
+// Writes what changed in /data to IndexedDB, one write-back at a time: a
+// change made while one is under way is written by the next.
+EM_JS(void, js_persist, (), {
+    if (Module["duoSyncing"]) {
+        Module["duoSyncAgain"] = true;
+        return;
+    }
+    Module["duoSyncing"] = true;
+    const run = () => FS.syncfs(false, (error) => {
+        if (error) console.warn("The data folder could not be kept:", error);
+        if (Module["duoSyncAgain"]) {
+            Module["duoSyncAgain"] = false;
+            run();
+        } else {
+            Module["duoSyncing"] = false;
+        }
+    });
+    run();
+});
+
+// Hands a written file to the player as a download.
+EM_JS(void, js_download, (const char* path, const char* name), {
+    const bytes = FS.readFile(UTF8ToString(path));
+    Module["duoHooks"]["download"](UTF8ToString(name), bytes);
+});
+
+std::string json_list(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (const std::string& t : texts) {
+        if (out.size() > 1) out += ',';
+        out += '"';
+        for (const char c : t) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += '"';
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(std::uint32_t seed) : random_(seed) {}
+
+double WebPlatform::seconds_since_midnight() { return js_ms_since_midnight() / 1000.0; }
+
+double WebPlatform::monotonic_seconds() { return emscripten_get_now() / 1000.0; }
+
+std::string WebPlatform::today_mm_dd_yyyy() {
+    const int d = js_today();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", d / 100 % 100, d % 100, d / 10000);
+    return text;
+}
+
+double WebPlatform::random() {
+    const double r = uniform_(random_);
+    return r < 1.0 ? r : 0.0;
+}
+
+void WebPlatform::play_wave(std::string_view file) { js_play_wave(std::string(file).c_str()); }
+
+void WebPlatform::beep() { js_beep(); }
+
+void WebPlatform::ask(const MessageBox& box, std::function<void(Choice)> answered) {
+    const int id = next_question_++;
+    questions_[id] = std::move(answered);
+    // The buttons' captions in the language spoken, in the order of Choice.
+    // TRANSLATORS: the buttons of a question box in the browser edition
+    // (OK, Cancel, Yes, No), each a word on a button.
+    const std::string captions = json_list({_("OK"), _("Cancel"), _("Yes"), _("No")});
+    js_ask(id, box.title.c_str(), box.text.c_str(), static_cast<int>(box.icon), static_cast<int>(box.buttons),
+           captions.c_str());
+}
+
+bool WebPlatform::answer(int id, Choice choice) {
+    auto it = questions_.find(id);
+    if (it == questions_.end()) return false;
+    std::function<void(Choice)> answered = std::move(it->second);
+    questions_.erase(it);
+    if (answered) answered(choice);
+    return true;
+}
+
+void WebPlatform::ask_save_file(const SaveQuestion& question, std::function<void(std::filesystem::path)> chosen) {
+    const int id = next_question_++;
+    save_questions_[id] = std::move(chosen);
+    js_ask_save_file(id, question.title.c_str(), question.file_name.c_str(), question.filter.c_str());
+}
+
+bool WebPlatform::answer_save(int id, const std::string& file_name) {
+    auto it = save_questions_.find(id);
+    if (it == save_questions_.end()) return false;
+    std::function<void(std::filesystem::path)> chosen = std::move(it->second);
+    save_questions_.erase(it);
+    std::filesystem::path path;
+    // Only a plain name: the file goes to the downloads folder, and from
+    // there to the player's own.
+    const std::filesystem::path name = std::filesystem::path(file_name).filename();
+    if (!name.empty() && name != "." && name != "..") {
+        std::error_code ignored;
+        std::filesystem::create_directories(downloads_dir(), ignored);
+        path = downloads_dir() / name;
+        std::filesystem::remove(path, ignored);
+        downloads_.push_back(path);
+    }
+    if (chosen) chosen(path);
+    return true;
+}
+
+void WebPlatform::hand_over_downloads() {
+    for (auto it = downloads_.begin(); it != downloads_.end();) {
+        std::error_code error;
+        if (!std::filesystem::exists(*it, error)) {
+            ++it;
+            continue;
+        }
+        js_download(it->c_str(), it->filename().c_str());
+        std::filesystem::remove(*it, error);
+        it = downloads_.erase(it);
+    }
+}
+
+int WebPlatform::screen_width() { return js_screen_width(); }
+
+int WebPlatform::screen_height() { return js_screen_height(); }
+
+void WebPlatform::post_file_work(std::function<void()> work, std::function<void()> finished) {
+    file_work_.push_back(Work{std::move(work), std::move(finished)});
+    js_file_work_posted();
+}
+
+bool WebPlatform::pump_file_work() {
+    if (file_work_.empty()) return false;
+    Work piece = std::move(file_work_.front());
+    file_work_.pop_front();
+    if (piece.work) piece.work();
+    // What the piece wrote is kept before the game goes on.
+    js_persist();
+    if (piece.finished) piece.finished();
+    return true;
+}
+
+void WebPlatform::language_changed() {
+    const std::string code = language_in_use();
+    js_language_changed(code.empty() ? "en" : code.c_str());
+}
+
+}  // namespace duo::web

@@ -1,0 +1,133 @@
+// The page in a real browser: the title screen comes, a key moves on to
+// the sign-in, a new pupil types a name and presses Enter, and the board
+// shows with its start button.
+//
+//   node tests/web/title_and_sign_in.test.mjs [SITE]
+//
+// SITE is the built site (default build-web/site); screenshots go beside it,
+// into SITE/../screenshots. Needs puppeteer-core (npm install in web/) and
+// Debian's chromium.
+import assert from 'node:assert/strict';
+import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const site = path.resolve(process.argv[2] ?? process.env.DUO_SITE ?? path.join(root, 'build-web', 'site'));
+const shots = path.join(site, '..', 'screenshots');
+const require = createRequire(path.join(root, 'web', 'package.json'));
+const puppeteer = require('puppeteer-core');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.json': 'application/json', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.mp3': 'audio/mpeg', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+};
+
+/** Serves the site on 127.0.0.1 at a free port. */
+function serve() {
+  const server = createServer((request, response) => {
+    const url = new URL(request.url ?? '/', 'http://127.0.0.1');
+    let file = path.join(site, decodeURIComponent(url.pathname));
+    if (!file.startsWith(site)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+/** The texts of the shown elements of a window, by object name. */
+async function shownTexts(page, slot) {
+  return page.evaluate((slot) => {
+    const out = {};
+    for (const node of document.querySelectorAll(`.slot-${slot} .el[data-id]`)) {
+      if (node.hidden || node.closest('[hidden]')) continue;
+      out[node.dataset.id] = node.matches('input') ? node.value : node.textContent;
+    }
+    return out;
+  }, slot);
+}
+
+async function main() {
+  assert.ok(existsSync(path.join(site, 'index.html')), `no site at ${site}: build it first`);
+  mkdirSync(shots, { recursive: true });
+  const server = await serve();
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&lang=en&no-offline`;
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--window-size=1000,700',
+      '--autoplay-policy=no-user-gesture-required'],
+    defaultViewport: { width: 1000, height: 700 },
+  });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+    });
+    // Every question would be a dialog of the page; none is expected here.
+    page.on('dialog', (d) => {
+      problems.push(`browser dialog: ${d.message()}`);
+      d.dismiss();
+    });
+    await page.goto(address);
+
+    // The title screen: its press-any-key line, on the title's window.
+    await page.waitForSelector('.slot-main .el[data-id="press_any_key_label"]:not([hidden])', { timeout: 20000 });
+    const title = await page.evaluate(() => document.querySelector('.slot-main .surface')?.getBoundingClientRect().width);
+    assert.ok(title > 0, 'the title screen has a size');
+    await new Promise((r) => setTimeout(r, 1500));  // the titles fade in
+    await page.screenshot({ path: path.join(shots, 'title.png') });
+    const titleTexts = await shownTexts(page, 'main');
+    assert.ok(Object.keys(titleTexts).includes('press_any_key_label'), JSON.stringify(titleTexts));
+
+    // Any key: the sign-in follows.
+    await page.keyboard.press('k');
+    await page.waitForSelector('.slot-main input.line-edit', { visible: true, timeout: 10000 });
+    await page.screenshot({ path: path.join(shots, 'sign_in.png') });
+
+    // A new pupil: the name box has the keys.
+    const focused = await page.evaluate(() => document.activeElement?.className ?? '');
+    assert.match(focused, /line-edit/, 'the name box has the keys');
+    await page.keyboard.type('Ann Lee', { delay: 20 });
+    const typed = await page.evaluate(() => document.activeElement instanceof HTMLInputElement ? document.activeElement.value : '');
+    assert.equal(typed, 'Ann Lee');
+    await page.keyboard.press('Enter');
+
+    // The board, with its start button, for the new pupil.
+    await page.waitForSelector('.slot-main .el[data-id="start_image"]:not([hidden])', { timeout: 15000 });
+    await page.waitForFunction(() => !document.body.classList.contains('busy'), { timeout: 10000 });
+    await new Promise((r) => setTimeout(r, 500));
+    await page.screenshot({ path: path.join(shots, 'board.png') });
+    const board = await shownTexts(page, 'main');
+    assert.ok('start_label' in board, `the start button's caption shows: ${JSON.stringify(board)}`);
+    // The x, y and z squares are a table for screen readers.
+    const table = await page.evaluate(() => document.querySelector('.slot-main table.reading-table caption')?.textContent);
+    assert.equal(table, 'Values of x, y and z');
+    const menus = await page.evaluate(() => [...document.querySelectorAll('.slot-main .menu-title')].map((b) => b.textContent));
+    assert.ok(menus.length > 0, 'the board has its menu bar');
+    assert.deepEqual(problems, []);
+    console.log(`ok: title, sign-in and board; screenshots in ${shots}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

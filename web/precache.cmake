@@ -1,0 +1,23 @@
+# Writes SITE/precache.json: every file of the site that the service worker
+# (web/sw.js) keeps for offline use, and a version made from their
+# contents. Run with: cmake -DSITE=<folder> -P precache.cmake
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(digests "")
+set(entries "")
+foreach(f ${files})
+  if(f STREQUAL "precache.json" OR f STREQUAL "sw.js")
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND digests "${f} ${digest}\n")
+  if(entries)
+    string(APPEND entries ",\n    ")
+  endif()
+  string(APPEND entries "\"${f}\"")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+file(WRITE ${SITE}/precache.json.new "{\n  \"version\": \"${version}\",\n  \"files\": [\n    \"./\",\n    ${entries}\n  ]\n}\n")
+file(COPY_FILE ${SITE}/precache.json.new ${SITE}/precache.json ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/precache.json.new)
