@@ -42,13 +42,13 @@ target_link_libraries(duo_page PRIVATE duo_core_web)
 add_dependencies(duo_page duo_page_catalogues)
 # Only what the page calls (web/src/main.js).
 set(duo_page_exports _duo_start _duo_event _duo_key _duo_tick _duo_answer _duo_answer_save _duo_pump _duo_view
-    _duo_set_zoom _duo_frame _malloc _free)
+    _duo_set_zoom _duo_frame _duo_page_texts _duo_import _malloc _free)
 list(JOIN duo_page_exports "," duo_page_exports)
 target_link_options(duo_page PRIVATE
   ${DUO_WEB_PAGE_LINK_FLAGS}
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createDuoModule
   -sEXPORTED_FUNCTIONS=${duo_page_exports}
-  -sEXPORTED_RUNTIME_METHODS=cwrap,FS
+  -sEXPORTED_RUNTIME_METHODS=cwrap,FS,HEAPU8
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   --preload-file ${DUO_WEB_LOCALE}@/locale)
 set_property(TARGET duo_page APPEND PROPERTY LINK_DEPENDS ${duo_page_mo_files})

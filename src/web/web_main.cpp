@@ -11,10 +11,13 @@
 
 #include "event_json.h"
 #include "frame_json.h"
+#include "players/data_file.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "text/translation.h"
 #include "web_platform.h"
+
+using duo::_;
 
 namespace {
 
@@ -178,6 +181,42 @@ EMSCRIPTEN_KEEPALIVE const char* duo_frame() {
     }
     frame_text = duo::web::frame_json(frame);
     return frame_text.c_str();
+}
+
+// The page's own texts around the game, in the language spoken, as a JSON
+// object; valid until the next call. `import_limit` is the largest file an
+// import takes, in bytes: the page hands over no more than one byte beyond.
+EMSCRIPTEN_KEEPALIVE const char* duo_page_texts() {
+    frame_text = "{\"storage_note\":" +
+                 // TRANSLATORS: a line of the browser edition below the sign-in screen.
+                 duo::web::json_string(_("Your scores are kept in this browser, on this device only, and go nowhere "
+                                         "else. Export them now and then: a browser may clear its storage.")) +
+                 // TRANSLATORS: a button of the browser edition: downloads the player data file.
+                 ",\"export\":" + duo::web::json_string(_("Export amath.txt")) +
+                 // TRANSLATORS: a button of the browser edition: merges another player data file into this one.
+                 ",\"import\":" + duo::web::json_string(_("Import amath.txt\u2026")) +
+                 ",\"import_limit\":" + std::to_string(duo::max_import_bytes) + "}";
+    return frame_text.c_str();
+}
+
+// Merges another amath.txt, `size` bytes at `bytes`, into the data file as
+// file work; then a box says what it added, or why nothing.
+EMSCRIPTEN_KEEPALIVE void duo_import(const char* bytes, int size) {
+    if (!game || !bytes || size < 0) return;
+    auto outcome = std::make_shared<duo::ImportOutcome>();
+    game->platform.post_file_work(
+        [outcome, data = std::string(bytes, static_cast<std::size_t>(size)), folder = game->platform.working_dir()] {
+            *outcome = duo::import_data_file(folder, data);
+        },
+        [outcome] {
+            if (!game) return;
+            duo::MessageBox box;
+            box.title = _("Import amath.txt\u2026");
+            box.text = duo::import_report(*outcome);
+            box.icon = outcome->ok() ? duo::Icon::information : duo::Icon::exclamation;
+            game->app.ask(std::move(box));
+        });
+    after_call();
 }
 
 }  // extern "C"

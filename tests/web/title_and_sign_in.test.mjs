@@ -1,6 +1,8 @@
 // The page in a real browser: the title screen comes, a key moves on to
-// the sign-in, a new pupil types a name and presses Enter, and the board
-// shows with its start button.
+// the sign-in, which says where the scores live; another pupil's amath.txt
+// imported twice adds its games once, the export gives them back byte for
+// byte, and a reload keeps them; a new pupil types a name and presses
+// Enter, and the board shows with its start button.
 //
 //   node tests/web/title_and_sign_in.test.mjs [SITE]
 //
@@ -8,7 +10,8 @@
 // into SITE/../screenshots. Needs puppeteer-core (npm install in web/) and
 // Debian's chromium.
 import assert from 'node:assert/strict';
-import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -59,6 +62,22 @@ async function shownTexts(page, slot) {
   }, slot);
 }
 
+/** Answers the question the page shows with its first button; returns its message. */
+async function answerQuestion(page) {
+  await page.waitForSelector('dialog.question[open]', { timeout: 10000 });
+  const message = await page.evaluate(() => document.querySelector('dialog.question[open] .message')?.textContent ?? '');
+  await page.click('dialog.question[open] .question-buttons button');
+  await page.waitForFunction(() => !document.querySelector('dialog.question[open]'), { timeout: 5000 });
+  return message;
+}
+
+/** From the title to the sign-in screen, by a key. */
+async function toSignIn(page) {
+  await page.waitForSelector('.slot-main .el[data-id="press_any_key_label"]:not([hidden])', { timeout: 20000 });
+  await page.keyboard.press('k');
+  await page.waitForSelector('.slot-main input.line-edit', { visible: true, timeout: 10000 });
+}
+
 async function main() {
   assert.ok(existsSync(path.join(site, 'index.html')), `no site at ${site}: build it first`);
   mkdirSync(shots, { recursive: true });
@@ -94,10 +113,48 @@ async function main() {
     const titleTexts = await shownTexts(page, 'main');
     assert.ok(Object.keys(titleTexts).includes('press_any_key_label'), JSON.stringify(titleTexts));
 
-    // Any key: the sign-in follows.
+    // Any key: the sign-in follows, and says where the scores live.
     await page.keyboard.press('k');
     await page.waitForSelector('.slot-main input.line-edit', { visible: true, timeout: 10000 });
     await page.screenshot({ path: path.join(shots, 'sign_in.png') });
+    const note = await page.$eval('#data-bar', (bar) => (bar.hidden ? '' : bar.querySelector('p')?.textContent ?? ''));
+    assert.equal(note, 'Your scores are kept in this browser, on this device only, and go nowhere else. ' +
+      'Export them now and then: a browser may clear its storage.');
+
+    // Another pupil's file, imported twice: its two games are added once,
+    // its damaged line skipped each time.
+    const work = mkdtempSync(path.join(tmpdir(), 'duo-web-'));
+    try {
+      const games = '"Zed","05-13-2026",101,#FALSE#,700,30,0\r\n"Zed","05-14-2026",102,#FALSE#,650,30,2\r\n';
+      const other = path.join(work, 'amath.txt');
+      writeFileSync(other, games + 'a damaged line\r\n');
+      const picker = await page.$('#import-file');
+      await picker.uploadFile(other);
+      assert.equal(await answerQuestion(page), 'Games added: 2. Already stored: 0. Damaged lines skipped: 1.');
+      await picker.uploadFile(other);
+      assert.equal(await answerQuestion(page), 'Games added: 0. Already stored: 2. Damaged lines skipped: 1.');
+
+      // The export is the data file as it stands, byte for byte.
+      const downloads = path.join(work, 'downloads');
+      mkdirSync(downloads);
+      const session = await page.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.click('#export-data');
+      const exported = path.join(downloads, 'amath.txt');
+      for (let i = 0; i < 100 && !existsSync(exported); ++i) await new Promise((r) => setTimeout(r, 100));
+      assert.equal(readFileSync(exported, 'latin1'), games);
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+
+    // A reload keeps the games: the pupil is on the list. (The storage is
+    // written back right after each piece of file work.)
+    await new Promise((r) => setTimeout(r, 500));
+    await page.reload();
+    await toSignIn(page);
+    const list = await page.$eval('.slot-main .el[data-id="player_name_list"]', (l) => l.textContent ?? '');
+    assert.match(list, /Zed/);
+    await page.focus('.slot-main input.line-edit');
 
     // A new pupil: the name box has the keys.
     const focused = await page.evaluate(() => document.activeElement?.className ?? '');

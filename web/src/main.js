@@ -39,6 +39,7 @@ const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
 const live = /** @type {HTMLElement} */ (document.getElementById('announcer'));
 const note = /** @type {HTMLElement} */ (document.getElementById('file-note'));
 const buzzers = /** @type {HTMLElement} */ (document.getElementById('buzzers'));
+const dataBar = /** @type {HTMLElement} */ (document.getElementById('data-bar'));
 const loading = document.getElementById('loading');
 const params = new URLSearchParams(location.search);
 
@@ -88,9 +89,12 @@ function draw(frame) {
     document.body.classList.add('ended');
     note.hidden = true;
     buzzers.hidden = true;
+    dataBar.hidden = true;
     return;
   }
   const main = frame.windows.find((w) => w.slot === 'main');
+  // The sign-in screen says where the scores live and offers their export.
+  dataBar.hidden = !main || main.window.name !== 'name_form';
   const mainScale = main ? fit(main, 0) : 1;
   const open = new Set();
   for (const w of frame.windows) {
@@ -129,6 +133,8 @@ function draw(frame) {
   if (frame.busy && !frame.note) noteTimer = window.setTimeout(() => sync(), Math.ceil(frame.note_in * 1000) + 10);
   setClocks(frame);
   showBuzzers(main);
+  // The game keeps clear of the bars along the bottom.
+  stage.style.paddingBottom = `${margin + buzzerRoom()}px`;
   if (loading) loading.remove();
 }
 
@@ -146,8 +152,9 @@ function fit(w, room) {
   return Math.max(0.25, Math.min(width, height));
 }
 
+/** The height the bars along the bottom of the page take from the game. */
 function buzzerRoom() {
-  return buzzers.hidden ? 0 : buzzers.offsetHeight;
+  return (buzzers.hidden ? 0 : buzzers.offsetHeight) + (dataBar.hidden ? 0 : dataBar.offsetHeight);
 }
 
 /** @param {string} slot */
@@ -342,6 +349,9 @@ async function start() {
     if (error) console.warn('The data folder could not be read:', error);
     done(undefined);
   }));
+  // Scores are worth keeping: the browser is asked not to clear them when
+  // it runs short of room (it may say no; the export is there for that).
+  navigator.storage?.persist?.().catch(() => undefined);
   await preloadPictures(pictures);
   const cwrap = module.cwrap;
   game = {
@@ -375,8 +385,53 @@ async function start() {
       e.preventDefault();
       buzz(/** @type {HTMLElement} */ (b).dataset.key ?? '');
     });
+  offerDataFile(module);
   sync();
   registerServiceWorker();
+}
+
+/**
+ * The player data file's export and import, below the sign-in screen: the
+ * file downloads as it stands in the browser's storage, byte for byte; a
+ * file imported is merged by the game, which then says what it added.
+ * @param {any} module
+ */
+function offerDataFile(module) {
+  const texts = JSON.parse(module.cwrap('duo_page_texts', 'string', [])());
+  const importBytes = module.cwrap('duo_import', null, ['number', 'number']);
+  /** @type {HTMLElement} */ (document.getElementById('data-note')).textContent = texts.storage_note;
+  const exportButton = /** @type {HTMLButtonElement} */ (document.getElementById('export-data'));
+  const importButton = /** @type {HTMLButtonElement} */ (document.getElementById('import-data'));
+  const picker = /** @type {HTMLInputElement} */ (document.getElementById('import-file'));
+  exportButton.textContent = texts.export;
+  importButton.textContent = texts.import;
+  exportButton.addEventListener('click', () => {
+    /** @type {Uint8Array} */
+    let bytes = new Uint8Array(0);
+    try {
+      bytes = module.FS.readFile('/data/amath.txt');
+    } catch {
+      // No game stored yet: an empty file.
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([/** @type {BlobPart} */ (/** @type {unknown} */ (bytes))], { type: 'text/plain' }));
+    link.download = 'amath.txt';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  });
+  importButton.addEventListener('click', () => picker.click());
+  picker.addEventListener('change', async () => {
+    const file = picker.files?.[0];
+    picker.value = '';
+    if (!file) return;
+    // A byte beyond the limit is enough for the game to say the file is too large.
+    const bytes = new Uint8Array(await file.slice(0, texts.import_limit + 1).arrayBuffer());
+    const at = module._malloc(Math.max(1, bytes.length));
+    module.HEAPU8.set(bytes, at);
+    importBytes(at, bytes.length);
+    module._free(at);
+    sync();
+  });
 }
 
 start().catch((error) => {

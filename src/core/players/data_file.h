@@ -113,6 +113,36 @@ FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord&
 // The same with the system calls given (see write_calls.h).
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls);
 
+// Appends lines that are whole records, each with its line end, as
+// append_game does one record: in one write under the file's lock, taken
+// back if it fails. `lead` begins the reason of a failure.
+FileOutcome append_record_lines(const std::filesystem::path& folder, std::string_view lead, std::string_view lines);
+
+// What an import added to the data file, or why it added nothing.
+struct ImportOutcome {
+    std::int64_t added = 0;    // records appended
+    std::int64_t already = 0;  // records of the file that were stored already
+    std::int64_t damaged = 0;  // lines of the file that are no record, skipped
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The largest file an import takes: a class's file of half a million games.
+inline constexpr std::size_t max_import_bytes = 32u << 20;
+
+// Merges another player data file's bytes, such as a pupil's from another
+// computer, into the one in `folder`. A record has no key of its own and
+// two real games can be the same line, so for each distinct record the
+// import appends only the copies beyond those already stored, in the order
+// the file has them: importing the same file twice adds nothing the second
+// time. Damaged lines are skipped and counted. An empty file, one of more
+// than max_import_bytes, one with binary bytes (NUL) or one without a
+// single record adds nothing and says why; nothing stored ever changes.
+ImportOutcome import_data_file(const std::filesystem::path& folder, std::string_view bytes);
+
+// What an import did, in one sentence for the player.
+std::string import_report(const ImportOutcome& outcome);
+
 // The scores of the records of one kind; game_date and hint_delay play no part.
 Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
 

@@ -59,12 +59,11 @@ int flush(int fd, WriteCalls& calls) {
     }
 }
 
-FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCalls& calls) {
+// Appends `lines`, whole records each with its line end, in one write under
+// the file's lock; `lead` says what could not be done if it fails.
+FileOutcome append_lines(const fs::path& folder, std::string_view lead, std::string_view lines,
+                         WriteCalls& calls) {
     FileOutcome outcome;
-    if (const std::string why = unwritable(record); !why.empty()) {
-        outcome.error = refusal(lead_append, why);
-        return outcome;
-    }
     const fs::path file = file_in(folder);
     constexpr int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK;
     // Read and write: the last byte is read before anything is written.
@@ -76,32 +75,32 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         fd = ::open(file.c_str(), O_WRONLY | flags, 0666);
     }
     if (fd < 0) {
-        outcome.error = failure(lead_append, errno, details_opening, file);
+        outcome.error = failure(lead, errno, details_opening, file);
         return outcome;
     }
     Descriptor closer(fd);  // closes on the early returns; the normal path closes and checks
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        outcome.error = failure(lead_append, errno, details_examining, file);
+        outcome.error = failure(lead, errno, details_examining, file);
         return outcome;
     }
     // Written to a device or a pipe, the record would simply be gone.
     if (!S_ISREG(st.st_mode)) {
-        outcome.error = not_a_file(lead_append, st.st_mode, file);
+        outcome.error = not_a_file(lead, st.st_mode, file);
         return outcome;
     }
     // Other instances of the game wait while this one looks at the file's
     // end and writes; the lock goes with the close.
     if (const int err = lock_file(fd, true, calls); err != 0) {
-        outcome.error = failure(lead_append, err, details_locking, file);
+        outcome.error = failure(lead, err, details_locking, file);
         return outcome;
     }
     if (::fstat(fd, &st) != 0) {  // as the last holder of the lock left it
-        outcome.error = failure(lead_append, errno, details_examining, file);
+        outcome.error = failure(lead, errno, details_examining, file);
         return outcome;
     }
     if (read_denied && st.st_size > 0) {
-        outcome.error = failure(lead_append, read_denied, details_opening, file,
+        outcome.error = failure(lead, read_denied, details_opening, file,
                                 N_("amath.txt can be written to but not read, so the end of its last line "
                                    "cannot be checked"));
         return outcome;
@@ -109,12 +108,12 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
     int err = 0;
     std::string text{line_start(fd, st, err)};
     if (err != 0) {
-        outcome.error = failure(lead_append, err, details_reading_last_byte, file);
+        outcome.error = failure(lead, err, details_reading_last_byte, file);
         return outcome;
     }
-    text += record_line(record);
-    // The record can be read back once everything before its own line end
-    // is in the file.
+    text += lines;
+    // The records can be read back once everything before the last one's
+    // line end is in the file.
     const std::size_t readable = text.size() - 2;
 
     // A write may store only part of the text: the rest follows until all
@@ -130,15 +129,20 @@ FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCall
         }
     }
     if (done < readable) {
-        outcome.error = failure(lead_append, err, details_writing, file);
+        outcome.error = failure(lead, err, details_writing, file);
     } else if (const int flush_err = flush(fd, calls); flush_err != 0) {
-        outcome.error = failure(lead_append, flush_err, details_flushing, file);
+        outcome.error = failure(lead, flush_err, details_flushing, file);
     }
     if (!outcome.ok()) take_back(fd, st.st_size, done, calls);
     closer.fd = -1;
     if (::close(fd) != 0 && errno != EINTR && outcome.ok())
-        outcome.error = failure(lead_append, errno, details_closing, file);
+        outcome.error = failure(lead, errno, details_closing, file);
     return outcome;
+}
+
+FileOutcome append(const fs::path& folder, const PlayerRecord& record, WriteCalls& calls) {
+    if (const std::string why = unwritable(record); !why.empty()) return {refusal(lead_append, why)};
+    return append_lines(folder, lead_append, record_line(record), calls);
 }
 
 FileOutcome prepare(const fs::path& folder) {
@@ -172,6 +176,11 @@ FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord&
 
 FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls) {
     return guarded<FileOutcome>(lead_append, [&] { return append(folder, record, calls); });
+}
+
+FileOutcome append_record_lines(const std::filesystem::path& folder, std::string_view lead, std::string_view lines) {
+    WriteCalls system;
+    return guarded<FileOutcome>(lead, [&] { return append_lines(folder, lead, lines, system); });
 }
 
 }  // namespace duo
