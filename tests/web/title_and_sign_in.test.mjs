@@ -1,8 +1,10 @@
 // The page in a real browser: the title screen comes, a key moves on to
 // the sign-in, which says where the scores live; another pupil's amath.txt
 // imported twice adds its games once, the export gives them back byte for
-// byte, and a reload keeps them; a new pupil types a name and presses
-// Enter, and the board shows with its start button.
+// byte, and a reload keeps them; Tab goes round the controls in the game's
+// order; a new pupil types a name and presses Enter, and the board shows
+// with its start button. axe-core finds nothing on any of these screens,
+// in the standard look and in high contrast.
 //
 //   node tests/web/title_and_sign_in.test.mjs [SITE]
 //
@@ -62,6 +64,24 @@ async function shownTexts(page, slot) {
   }, slot);
 }
 
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+/** What axe-core finds on the page as it stands, one line per rule broken. */
+async function audit(page, screen) {
+  await page.evaluate(axeSource);
+  const found = await page.evaluate(async () => {
+    // @ts-ignore: axe is the script just evaluated
+    const result = await axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  return found.map((line) => `${screen}: ${line}`);
+}
+
+/** The object name of the control that has the keys. */
+async function focusName(page) {
+  return page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement?.closest('[data-id]'))?.dataset.id ?? '');
+}
+
 /** Answers the question the page shows with its first button; returns its message. */
 async function answerQuestion(page) {
   await page.waitForSelector('dialog.question[open]', { timeout: 10000 });
@@ -91,8 +111,11 @@ async function main() {
     defaultViewport: { width: 1000, height: 700 },
   });
   const problems = [];
+  const findings = [];
   try {
     const page = await browser.newPage();
+    // axe-core is put into the page by the test: the page's own policy allows no such script.
+    await page.setBypassCSP(true);
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('console', (m) => {
       if (m.type() === 'error') problems.push(`console: ${m.text()}`);
@@ -110,6 +133,7 @@ async function main() {
     assert.ok(title > 0, 'the title screen has a size');
     await new Promise((r) => setTimeout(r, 1500));  // the titles fade in
     await page.screenshot({ path: path.join(shots, 'title.png') });
+    findings.push(...await audit(page, 'title'));
     const titleTexts = await shownTexts(page, 'main');
     assert.ok(Object.keys(titleTexts).includes('press_any_key_label'), JSON.stringify(titleTexts));
 
@@ -117,6 +141,15 @@ async function main() {
     await page.keyboard.press('k');
     await page.waitForSelector('.slot-main input.line-edit', { visible: true, timeout: 10000 });
     await page.screenshot({ path: path.join(shots, 'sign_in.png') });
+    findings.push(...await audit(page, 'sign-in'));
+    // Tab goes round in the game's order; OK waits for a name.
+    const walk = [await focusName(page)];
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press('Tab');
+      walk.push(await focusName(page));
+    }
+    assert.deepEqual(walk, ['player_name_textbox', 'player_name_list', 'player_search_textbox', 'exit_command',
+      'player_name_textbox']);
     const note = await page.$eval('#data-bar', (bar) => (bar.hidden ? '' : bar.querySelector('p')?.textContent ?? ''));
     assert.equal(note, 'Your scores are kept in this browser, on this device only, and go nowhere else. ' +
       'Export them now and then: a browser may clear its storage.');
@@ -176,6 +209,13 @@ async function main() {
     assert.equal(table, 'Values of x, y and z');
     const menus = await page.evaluate(() => [...document.querySelectorAll('.slot-main .menu-title')].map((b) => b.textContent));
     assert.ok(menus.length > 0, 'the board has its menu bar');
+    findings.push(...await audit(page, 'board'));
+    // The system asks for more contrast: the board takes the high-contrast look.
+    const session = await page.target().createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+    await page.waitForFunction(() => document.body.classList.contains('high-contrast'), { timeout: 5000 });
+    findings.push(...await audit(page, 'board in high contrast'));
+    assert.deepEqual(findings, []);
     assert.deepEqual(problems, []);
     console.log(`ok: title, sign-in and board; screenshots in ${shots}`);
   } finally {

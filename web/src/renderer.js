@@ -83,6 +83,20 @@ export class WindowView {
     this.root.append(this.title, this.menu.node, this.frame);
     this.root.setAttribute('aria-labelledby', this.caption.id);
     this.root.addEventListener('pointerdown', () => this.root.focus({ preventScroll: true }));
+    // Tab and Shift+Tab go round the window's controls in the game's order,
+    // as on the desktop; the page keeps no tab order of its own.
+    /** @type {HTMLElement[]} */
+    this.tabFirst = [];
+    this.root.addEventListener('keydown', (e) => {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      const order = this.focusOrder();
+      if (order.length === 0) return;
+      e.preventDefault();
+      const at = order.indexOf(/** @type {HTMLElement} */ (document.activeElement));
+      const step = e.shiftKey ? order.length - 1 : 1;
+      const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + step) % order.length;
+      order[next]?.focus();
+    });
     /** @type {Map<string, Entry>} */
     this.entries = new Map();
     /** @type {Map<string, ReadingTable>} */
@@ -244,12 +258,29 @@ export class WindowView {
       if (this.surface.children[i] !== node) this.surface.insertBefore(node, this.surface.children[i] ?? null);
     });
     if (focused instanceof HTMLElement && focused !== document.activeElement) focused.focus({ preventScroll: true });
-    w.tab_order.forEach((id, i) => {
+    this.tabFirst = [];
+    for (const id of w.tab_order) {
       const entry = this.entries.get(id);
-      if (!entry) return;
+      if (!entry) continue;
       const target = entry.view.node.matches('input, button, [tabindex]') ? entry.view.node
         : entry.view.node.querySelector('input, button');
-      if (target instanceof HTMLElement) target.tabIndex = i + 1;
-    });
+      if (target instanceof HTMLElement) this.tabFirst.push(target);
+    }
+  }
+
+  /**
+   * The controls that Tab visits now: those the game names first, in its
+   * order, then the others as they stand in the window; only those that
+   * show and take the keys.
+   * @returns {HTMLElement[]}
+   */
+  focusOrder() {
+    /** @param {HTMLElement} node */
+    const takesKeys = (node) => node.isConnected && !node.closest('[hidden]') && !node.matches(':disabled') &&
+      node.tabIndex >= 0 && node.getClientRects().length > 0;
+    const first = this.tabFirst.filter(takesKeys);
+    const rest = /** @type {HTMLElement[]} */ ([...this.surface.querySelectorAll('input, button, select, textarea, [tabindex]')])
+      .filter((node) => takesKeys(node) && !first.includes(node));
+    return [...first, ...rest];
   }
 }
