@@ -339,6 +339,8 @@ async function registerServiceWorker() {
 
 async function start() {
   startAudioOnFirstGesture();
+  // The pictures load while the module starts.
+  const picturesLoaded = preloadPictures(pictures);
   const { default: createDuoModule } = await import(new URL('../duo.js', import.meta.url).href);
   const module = await createDuoModule({ duoHooks: hooks });
   const fs = module.FS;
@@ -352,7 +354,7 @@ async function start() {
   // Scores are worth keeping: the browser is asked not to clear them when
   // it runs short of room (it may say no; the export is there for that).
   navigator.storage?.persist?.().catch(() => undefined);
-  await preloadPictures(pictures);
+  await picturesLoaded;
   const cwrap = module.cwrap;
   game = {
     start: cwrap('duo_start', 'number', ['string', 'string', 'number', 'number']),
