@@ -53,13 +53,10 @@ void after_call() {
 
 extern "C" {
 
-// Starts the game. `chosen` is the language the player chose ("" for
-// none), `browser` the browser's languages as catalogue codes, best first,
-// separated by ':' ("de_AT:de"); `seed` starts the random source;
-// `high_contrast` asks for the high-contrast look from the start. The data
-// folder /data is loaded by then.
-EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* browser, unsigned seed, int high_contrast) {
-    if (game) return 0;
+// Speaks the language the player chose (`chosen`, "" for none), else the
+// first of the browser's languages (`browser`, see duo_start) that has a
+// catalogue; the page's own texts follow (duo_page_texts).
+EMSCRIPTEN_KEEPALIVE void duo_speak(const char* chosen, const char* browser) {
     // The browser's languages stand where a desktop has its LANGUAGE.
     ::setenv("LANGUAGE", browser, 1);
     ::unsetenv("LC_ALL");
@@ -67,6 +64,16 @@ EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* browser, unsi
     ::unsetenv("LANG");
     duo::speak(duo::choose_language(chosen, [](const char* name) -> const char* { return std::getenv(name); },
                                     locale_dir));
+}
+
+// Starts the game. `chosen` is the language the player chose ("" for
+// none), `browser` the browser's languages as catalogue codes, best first,
+// separated by ':' ("de_AT:de"); `seed` starts the random source;
+// `high_contrast` asks for the high-contrast look from the start. The data
+// folder /data is loaded by then.
+EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* browser, unsigned seed, int high_contrast) {
+    if (game) return 0;
+    duo_speak(chosen, browser);
     game = std::make_unique<Game>(seed);
     duo::App& app = game->app;
     app.set_locale_dir(locale_dir);
@@ -195,7 +202,13 @@ EMSCRIPTEN_KEEPALIVE const char* duo_page_texts() {
                  ",\"export\":" + duo::web::json_string(_("Export amath.txt")) +
                  // TRANSLATORS: a button of the browser edition: merges another player data file into this one.
                  ",\"import\":" + duo::web::json_string(_("Import amath.txt\u2026")) +
-                 ",\"import_limit\":" + std::to_string(duo::max_import_bytes) + "}";
+                 ",\"import_limit\":" + std::to_string(duo::max_import_bytes) +
+                 // TRANSLATORS: the browser edition, when the game is open in another tab of the
+                 // same browser already.
+                 ",\"open_elsewhere\":" + duo::web::json_string(_("Algebra - Duomara is open in another tab or "
+                                                                 "window of this browser. Play there, or close it "
+                                                                 "and load this page again.")) +
+                 "}";
     return frame_text.c_str();
 }
 

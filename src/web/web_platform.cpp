@@ -18,9 +18,9 @@ EM_JS(double, js_ms_since_midnight, (), {
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
 
-// The date as yyyymmdd.
+// The date as yyyymmdd; a test may set the day (?today=2026-05-13).
 EM_JS(int, js_today, (), {
-    const now = new Date();
+    const now = Module["duoHooks"]["today"]();
     return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
 });
 

@@ -3,8 +3,11 @@
 // imported twice adds its games once, the export gives them back byte for
 // byte, and a reload keeps them; Tab goes round the controls in the game's
 // order; a new pupil types a name and presses Enter, and the board shows
-// with its start button. axe-core finds nothing on any of these screens,
-// in the standard look and in high contrast.
+// with its start button; a second tab of the browser does not start a
+// second game. axe-core finds nothing on any of these screens, in the
+// standard look and in high contrast. Then a whole Ten Problem Game by
+// keys: its record is in the exported file, byte for byte, after a reload,
+// and a second new pupil signs in after the first.
 //
 //   node tests/web/title_and_sign_in.test.mjs [SITE]
 //
@@ -91,6 +94,16 @@ async function answerQuestion(page) {
   return message;
 }
 
+/** The data file as the page's export gives it. */
+async function exportedFile(page, downloads) {
+  const exported = path.join(downloads, 'amath.txt');
+  rmSync(exported, { force: true });
+  await page.click('#export-data');
+  for (let i = 0; i < 100 && !existsSync(exported); ++i) await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 200));  // written whole
+  return readFileSync(exported, 'latin1');
+}
+
 /** From the title to the sign-in screen, by a key. */
 async function toSignIn(page) {
   await page.waitForSelector('.slot-main .el[data-id="press_any_key_label"]:not([hidden])', { timeout: 20000 });
@@ -102,7 +115,7 @@ async function main() {
   assert.ok(existsSync(path.join(site, 'index.html')), `no site at ${site}: build it first`);
   mkdirSync(shots, { recursive: true });
   const server = await serve();
-  const address = `http://127.0.0.1:${server.address().port}/?seed=7&lang=en&no-offline`;
+  const address = `http://127.0.0.1:${server.address().port}/?seed=7&lang=en&no-offline&today=2026-05-13`;
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -112,6 +125,10 @@ async function main() {
   });
   const problems = [];
   const findings = [];
+  const work = mkdtempSync(path.join(tmpdir(), 'duo-web-'));
+  const downloads = path.join(work, 'downloads');
+  mkdirSync(downloads);
+  const games = '"Zed","05-13-2026",101,#FALSE#,700,30,0\r\n"Zed","05-14-2026",102,#FALSE#,650,30,2\r\n';
   try {
     const page = await browser.newPage();
     // axe-core is put into the page by the test: the page's own policy allows no such script.
@@ -156,29 +173,18 @@ async function main() {
 
     // Another pupil's file, imported twice: its two games are added once,
     // its damaged line skipped each time.
-    const work = mkdtempSync(path.join(tmpdir(), 'duo-web-'));
-    try {
-      const games = '"Zed","05-13-2026",101,#FALSE#,700,30,0\r\n"Zed","05-14-2026",102,#FALSE#,650,30,2\r\n';
-      const other = path.join(work, 'amath.txt');
-      writeFileSync(other, games + 'a damaged line\r\n');
-      const picker = await page.$('#import-file');
-      await picker.uploadFile(other);
-      assert.equal(await answerQuestion(page), 'Games added: 2. Already stored: 0. Damaged lines skipped: 1.');
-      await picker.uploadFile(other);
-      assert.equal(await answerQuestion(page), 'Games added: 0. Already stored: 2. Damaged lines skipped: 1.');
+    const other = path.join(work, 'amath.txt');
+    writeFileSync(other, games + 'a damaged line\r\n');
+    const picker = await page.$('#import-file');
+    await picker.uploadFile(other);
+    assert.equal(await answerQuestion(page), 'Games added: 2. Already stored: 0. Damaged lines skipped: 1.');
+    await picker.uploadFile(other);
+    assert.equal(await answerQuestion(page), 'Games added: 0. Already stored: 2. Damaged lines skipped: 1.');
 
-      // The export is the data file as it stands, byte for byte.
-      const downloads = path.join(work, 'downloads');
-      mkdirSync(downloads);
-      const session = await page.target().createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-      await page.click('#export-data');
-      const exported = path.join(downloads, 'amath.txt');
-      for (let i = 0; i < 100 && !existsSync(exported); ++i) await new Promise((r) => setTimeout(r, 100));
-      assert.equal(readFileSync(exported, 'latin1'), games);
-    } finally {
-      rmSync(work, { recursive: true, force: true });
-    }
+    // The export is the data file as it stands, byte for byte.
+    const session = await page.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    assert.equal(await exportedFile(page, downloads), games);
 
     // A reload keeps the games: the pupil is on the list. (The storage is
     // written back right after each piece of file work.)
@@ -210,17 +216,64 @@ async function main() {
     const menus = await page.evaluate(() => [...document.querySelectorAll('.slot-main .menu-title')].map((b) => b.textContent));
     assert.ok(menus.length > 0, 'the board has its menu bar');
     findings.push(...await audit(page, 'board'));
+
+    // A second tab of the same browser says where the game is instead of
+    // starting another one, which would keep its own copy of the data file.
+    const second = await browser.newPage();
+    await second.goto(address);
+    await second.waitForFunction(() => document.getElementById('loading')?.getAttribute('role') === 'alert',
+      { timeout: 20000 });
+    assert.equal(await second.$eval('#loading', (p) => p.textContent),
+      'Algebra - Duomara is open in another tab or window of this browser. Play there, or close it and load ' +
+      'this page again.');
+    await second.close();
+
     // The system asks for more contrast: the board takes the high-contrast look.
-    const session = await page.target().createCDPSession();
-    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+    const media = await page.target().createCDPSession();
+    await media.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
     await page.waitForFunction(() => document.body.classList.contains('high-contrast'), { timeout: 5000 });
     findings.push(...await audit(page, 'board in high contrast'));
     assert.deepEqual(findings, []);
+    await media.send('Emulation.setEmulatedMedia', { features: [] });
+
+    // A whole Ten Problem Game by keys: Enter starts each problem, a digit
+    // answers it, until the start button offers the scores.
+    let last = {};
+    for (let press = 0; press < 600; ++press) {
+      last = await shownTexts(page, 'main');
+      if (last.start_label === 'show scores') break;
+      await page.keyboard.press('start_image' in last ? 'Enter' : String(1 + (press % 5)));
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    assert.equal(last.start_label, 'show scores', JSON.stringify(last));
+    // The last verdict says the game's total (the status line shows it only
+    // once an answer was right).
+    const total = Number(/Game over\. Total score (-?\d+)\.$/.exec(last.verdict_label ?? '')?.[1]);
+    assert.ok(Number.isInteger(total), `the total shows: ${JSON.stringify(last)}`);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.slot-main .el[data-id="score_summary_header"]:not([hidden])', { timeout: 15000 });
+    await page.screenshot({ path: path.join(shots, 'summary.png') });
+
+    // Its record, after a reload, in the exported file, byte for byte.
+    await new Promise((r) => setTimeout(r, 500));
+    await page.reload();
+    await toSignIn(page);
+    assert.equal(await exportedFile(page, downloads),
+      `${games}"Ann Lee","05-13-2026",101,#FALSE#,${total},30,0\r\n`);
+
+    // A second new pupil after the first.
+    const pupils = await page.$eval('.slot-main .el[data-id="player_name_list"]', (l) => l.textContent ?? '');
+    assert.match(pupils, /Ann Lee/);
+    await page.focus('.slot-main input.line-edit');
+    await page.keyboard.type('Bo', { delay: 20 });
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.slot-main .el[data-id="start_image"]:not([hidden])', { timeout: 15000 });
     assert.deepEqual(problems, []);
     console.log(`ok: title, sign-in and board; screenshots in ${shots}`);
   } finally {
     await browser.close();
     server.close();
+    rmSync(work, { recursive: true, force: true });
   }
 }
 

@@ -292,6 +292,11 @@ const hooks = {
       sync();
     });
   },
+  // Today, unless a test names the day (?today=2026-05-13).
+  today() {
+    const day = params.has('today') ? new Date(`${params.get('today')}T12:00:00`) : new Date();
+    return Number.isNaN(day.getTime()) ? new Date() : day;
+  },
   screenWidth: () => window.screen.width,
   screenHeight: () => window.screen.height,
   // One piece of file work per task of the page.
@@ -337,12 +342,39 @@ async function registerServiceWorker() {
   }
 }
 
+/**
+ * Holds the game's lock in this browser for as long as the page lives;
+ * false when another tab or window of the browser holds it.
+ * @returns {Promise<boolean>}
+ */
+function holdTheOnlyGame() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    navigator.locks.request('algebra-duomara', { ifAvailable: true }, (lock) => {
+      resolve(lock !== null);
+      // Kept until the page goes.
+      return lock ? new Promise(() => undefined) : undefined;
+    });
+  });
+}
+
 async function start() {
   startAudioOnFirstGesture();
   // The pictures load while the module starts.
   const picturesLoaded = preloadPictures(pictures);
   const { default: createDuoModule } = await import(new URL('../duo.js', import.meta.url).href);
   const module = await createDuoModule({ duoHooks: hooks });
+  module.cwrap('duo_speak', null, ['string', 'string'])(params.get('lang') ?? '', browserLanguages());
+  // One game at a time in a browser: two tabs would each keep a copy of
+  // the data file, and the one written last would lose the other's games.
+  if (!(await holdTheOnlyGame())) {
+    const texts = JSON.parse(module.cwrap('duo_page_texts', 'string', [])());
+    if (loading) {
+      loading.textContent = texts.open_elsewhere;
+      loading.setAttribute('role', 'alert');
+    }
+    return;
+  }
   const fs = module.FS;
   // The data folder lives in the browser's IndexedDB: loaded before the game starts.
   fs.mkdir('/data');
