@@ -42,7 +42,7 @@ target_link_libraries(duo_page PRIVATE duo_core_web)
 add_dependencies(duo_page duo_page_catalogues)
 # Only what the page calls (web/src/main.js).
 set(duo_page_exports _duo_start _duo_event _duo_key _duo_tick _duo_answer _duo_answer_save _duo_pump _duo_view
-    _duo_set_zoom _duo_frame _duo_page_texts _duo_import _duo_speak _malloc _free)
+    _duo_set_zoom _duo_frame _duo_page_texts _duo_import _duo_speak _duo_file_work_kept _malloc _free)
 list(JOIN duo_page_exports "," duo_page_exports)
 target_link_options(duo_page PRIVATE
   ${DUO_WEB_PAGE_LINK_FLAGS}

@@ -147,6 +147,14 @@ EMSCRIPTEN_KEEPALIVE int duo_answer_save(int id, const char* file_name) {
     return known;
 }
 
+// The page has written the last piece of file work back to the browser's
+// storage (kept = 1), or the storage refused it (0).
+EMSCRIPTEN_KEEPALIVE void duo_file_work_kept(int kept) {
+    if (!game) return;
+    game->platform.file_work_kept(kept != 0);
+    after_call();
+}
+
 // Runs one piece of file work; returns whether there was one.
 EMSCRIPTEN_KEEPALIVE int duo_pump() {
     if (!game) return 0;
@@ -223,6 +231,15 @@ EMSCRIPTEN_KEEPALIVE void duo_import(const char* bytes, int size) {
         },
         [outcome] {
             if (!game) return;
+            if (outcome->ok())
+                if (std::string why = game->platform.storage_refusal(); !why.empty()) {
+                    const std::int64_t damaged = outcome->damaged;
+                    *outcome = duo::ImportOutcome{};
+                    outcome->damaged = damaged;
+                    // TRANSLATORS: the start of a message when the games of a file imported could not
+                    // be kept; the reason follows after a colon.
+                    outcome->error = duo::fill(_("The games could not be kept: {1}."), {why});
+                }
             duo::MessageBox box;
             box.title = _("Import amath.txt\u2026");
             box.text = duo::import_report(*outcome);

@@ -45,25 +45,9 @@ EM_JS(void, js_file_work_posted, (), { Module["duoHooks"]["fileWorkPosted"](); }
 
 EM_JS(void, js_language_changed, (const char* code), { Module["duoHooks"]["languageChanged"](UTF8ToString(code)); });
 
-// Writes what changed in /data to IndexedDB, one write-back at a time: a
-// change made while one is under way is written by the next.
-EM_JS(void, js_persist, (), {
-    if (Module["duoSyncing"]) {
-        Module["duoSyncAgain"] = true;
-        return;
-    }
-    Module["duoSyncing"] = true;
-    const run = () => FS.syncfs(false, (error) => {
-        if (error) console.warn("The data folder could not be kept:", error);
-        if (Module["duoSyncAgain"]) {
-            Module["duoSyncAgain"] = false;
-            run();
-        } else {
-            Module["duoSyncing"] = false;
-        }
-    });
-    run();
-});
+// Writes what changed in /data back to IndexedDB; the page then tells the
+// module whether the storage kept it (WebPlatform::file_work_kept).
+EM_JS(void, js_write_back, (), { Module["duoHooks"]["writeBack"](); });
 
 // Hands a written file to the player as a download.
 EM_JS(void, js_download, (const char* path, const char* name), {
@@ -178,14 +162,26 @@ void WebPlatform::post_file_work(std::function<void()> work, std::function<void(
 }
 
 bool WebPlatform::pump_file_work() {
-    if (file_work_.empty()) return false;
+    if (writing_back_ || file_work_.empty()) return false;
     Work piece = std::move(file_work_.front());
     file_work_.pop_front();
     if (piece.work) piece.work();
-    // What the piece wrote is kept before the game goes on.
-    js_persist();
-    if (piece.finished) piece.finished();
+    // What the piece wrote is kept before the game hears that it is done.
+    writing_back_ = true;
+    finishing_ = std::move(piece.finished);
+    js_write_back();
     return true;
+}
+
+void WebPlatform::file_work_kept(bool kept) {
+    if (!writing_back_) return;
+    writing_back_ = false;
+    // TRANSLATORS: why a score or an import could not be saved in the browser edition, after
+    // "Your score could not be saved: ".
+    refusal_ = kept ? std::string() : _("this browser would not keep it (a private window, or its storage is full); "
+                                        "export amath.txt from the sign-in screen to keep your scores");
+    if (auto finished = std::move(finishing_)) finished();
+    if (!file_work_.empty()) js_file_work_posted();
 }
 
 void WebPlatform::language_changed() {

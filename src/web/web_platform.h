@@ -36,6 +36,7 @@ public:
     int screen_height() override;
     void ask_save_file(const SaveQuestion& question, std::function<void(std::filesystem::path)> chosen) override;
     void post_file_work(std::function<void()> work, std::function<void()> finished) override;
+    std::string storage_refusal() override { return refusal_; }
     void language_changed() override;
 
     // The page's answer to question `id`: a Choice, or for a save question
@@ -43,10 +44,14 @@ public:
     // question waits.
     bool answer(int id, Choice choice);
     bool answer_save(int id, const std::string& file_name);
-    // Runs the oldest piece of file work and calls its `finished`; false
-    // when none waits. The page calls it from a task of its own for each
-    // piece it is told about.
+    // Runs the oldest piece of file work, then has the page write what it
+    // changed back to the browser's storage; false when none waits, or when
+    // the last piece is still being written back. The page calls it from a
+    // task of its own for each piece it is told about.
     bool pump_file_work();
+    // The page has written the last piece back (`kept`), or the storage
+    // refused it: the piece's `finished` runs, knowing which.
+    void file_work_kept(bool kept);
     // Files saved to where the player chose are handed to the page as
     // downloads once they are written, and then removed here.
     void hand_over_downloads();
@@ -65,6 +70,9 @@ private:
     std::map<int, std::function<void(Choice)>> questions_;
     std::map<int, std::function<void(std::filesystem::path)>> save_questions_;
     std::deque<Work> file_work_;
+    bool writing_back_ = false;       // a piece waits for the browser's storage
+    std::function<void()> finishing_;  // that piece's `finished`
+    std::string refusal_;             // why the storage refused the last piece, or empty
     std::vector<std::filesystem::path> downloads_;  // chosen, not handed over yet
 };
 

@@ -45,6 +45,9 @@ struct FakePlatform : Platform {
     }
     void play_wave(std::string_view file) override { sounds.emplace_back(file); }
     void beep() override { sounds.emplace_back("beep"); }
+    // Why the storage refuses what file work writes (empty: it keeps it).
+    std::string refusal;
+    std::string storage_refusal() override { return refusal; }
     // A box is answered at once from `answers` (none left: No, or OK),
     // unless questions are held: then it stays open, as a player who has
     // not answered yet keeps it, until the test answers it.

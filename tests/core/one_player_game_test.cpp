@@ -413,6 +413,24 @@ TEST_F(OnePlayerGame, TotalStopsAtTheSixteenBitLimit) {
     EXPECT_EQ(data_file(), "\"Ann Lee\",\"05-13-1998\",101,#TRUE#,32767,30,0\r\n");
 }
 
+// A storage that will not keep what was written (a browser's, full) is a
+// score not saved, said as the disk's own refusals are.
+TEST_F(OnePlayerGame, AScoreTheStorageWillNotKeepIsSaidAsNotSaved) {
+    start(Settings{});
+    platform.refusal = "the browser's storage is full";
+    const std::size_t boxes = platform.boxes.size();
+    for (int p = 1; p <= 10; ++p) {
+        click_start();
+        run(1.0);
+        click_square(right_square());
+        run(0.1);
+    }
+    ASSERT_EQ(platform.boxes.size(), boxes + 1);
+    EXPECT_EQ(platform.boxes.back().title, "Score not saved");
+    EXPECT_EQ(platform.boxes.back().text, "Your score could not be saved: the browser's storage is full.");
+    EXPECT_EQ(screen().start_label.caption, "show scores");
+}
+
 TEST_F(OnePlayerGame, AScoreThatCannotBeSavedIsSaidAndTheGameGoesOn) {
     fs::create_directory(dir / "amath.txt");  // a folder stands where the file should be
     start(Settings{});

@@ -7,7 +7,8 @@
 // second game. axe-core finds nothing on any of these screens, in the
 // standard look and in high contrast. Then a whole Ten Problem Game by
 // keys: its record is in the exported file, byte for byte, after a reload,
-// and a second new pupil signs in after the first.
+// and a second new pupil signs in after the first. Last, a browser whose
+// storage refuses what is written says so when games are imported.
 //
 //   node tests/web/title_and_sign_in.test.mjs [SITE]
 //
@@ -268,6 +269,15 @@ async function main() {
     await page.keyboard.type('Bo', { delay: 20 });
     await page.keyboard.press('Enter');
     await page.waitForSelector('.slot-main .el[data-id="start_image"]:not([hidden])', { timeout: 15000 });
+
+    // A browser that will not keep what is written (a private window, a
+    // full disk): the import says its games could not be kept.
+    const refusing = await (await browser.createBrowserContext()).newPage();
+    await refusing.goto(address + '&refuse-storage');
+    await toSignIn(refusing);
+    await (await refusing.$('#import-file')).uploadFile(other);
+    assert.equal(await answerQuestion(refusing), 'The games could not be kept: this browser would not keep it (a ' +
+      'private window, or its storage is full); export amath.txt from the sign-in screen to keep your scores.');
     assert.deepEqual(problems, []);
     console.log(`ok: title, sign-in and board; screenshots in ${shots}`);
   } finally {

@@ -23,6 +23,7 @@ import { beep, playWave, startAudioOnFirstGesture } from './sound.js';
  * @property {(id: number, choice: number) => number} answer
  * @property {(id: number, name: string) => number} answerSave
  * @property {() => number} pump
+ * @property {(kept: number) => void} kept
  * @property {(command: number) => void} view
  * @property {() => string} frame
  */
@@ -45,6 +46,8 @@ const params = new URLSearchParams(location.search);
 
 /** @type {Game} */
 let game;
+/** The module's file system, where /data lives. @type {any} */
+let dataFolder;
 /** @type {Map<string, WindowView>} */
 const views = new Map();
 /** @type {Map<string, {period: number, handle: number}>} */
@@ -299,6 +302,24 @@ const hooks = {
   },
   screenWidth: () => window.screen.width,
   screenHeight: () => window.screen.height,
+  // What the game changed in /data goes back to IndexedDB; then the game
+  // hears whether the browser kept it. A test may have the storage refuse
+  // (?refuse-storage), as a private window or a full disk does.
+  writeBack() {
+    /** @param {boolean} kept */
+    const done = (kept) => {
+      game.kept(kept ? 1 : 0);
+      sync();
+    };
+    if (params.has('refuse-storage')) {
+      setTimeout(() => done(false), 0);
+      return;
+    }
+    dataFolder.syncfs(false, (/** @type {unknown} */ error) => {
+      if (error) console.warn('The data folder could not be kept:', error);
+      done(!error);
+    });
+  },
   // One piece of file work per task of the page.
   fileWorkPosted() {
     setTimeout(() => {
@@ -376,6 +397,7 @@ async function start() {
     return;
   }
   const fs = module.FS;
+  dataFolder = fs;
   // The data folder lives in the browser's IndexedDB: loaded before the game starts.
   fs.mkdir('/data');
   fs.mount(fs.filesystems.IDBFS, {}, '/data');
@@ -396,6 +418,7 @@ async function start() {
     answer: cwrap('duo_answer', 'number', ['number', 'number']),
     answerSave: cwrap('duo_answer_save', 'number', ['number', 'string']),
     pump: cwrap('duo_pump', 'number', []),
+    kept: cwrap('duo_file_work_kept', null, ['number']),
     view: cwrap('duo_view', null, ['number']),
     frame: cwrap('duo_frame', 'string', []),
   };

@@ -7,6 +7,7 @@
 #include "players/class_overview.h"
 #include "players/class_overview_screen.h"
 #include "players/data_file.h"
+#include "players/data_file_checks.h"
 #include "players/progress_screen.h"
 #include "ui/player_changes.h"
 #include "shell/goodbye_screen.h"
@@ -156,6 +157,9 @@ void App::store_game() {
     auto saved = std::make_shared<FileOutcome>();
     post([saved, record, folder = platform_.working_dir()] { *saved = append_game(folder, record); },
          [this, saved] {
+             if (saved->ok())
+                 if (std::string why = platform_.storage_refusal(); !why.empty())
+                     saved->error = data_file_checks::refusal(data_file_checks::lead_append, why);
              game_stored_ = saved->ok();
              if (saved->ok()) return;
              MessageBox box;

@@ -77,6 +77,12 @@ struct Platform {
         work();
         finished();
     }
+    // Why the machine's storage would not keep what the last piece of file
+    // work wrote, in the player's language; empty when it kept it. Asked in
+    // that piece's `finished`. A file on a disk is kept once written (the
+    // data file is flushed); a browser's storage may refuse it (a private
+    // window, or its room used up).
+    virtual std::string storage_refusal() { return {}; }
 };
 
 }  // namespace duo
