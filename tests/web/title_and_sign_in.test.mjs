@@ -120,7 +120,7 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--window-size=1000,700',
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-dev-shm-usage', '--window-size=1000,700',
       '--autoplay-policy=no-user-gesture-required'],
     defaultViewport: { width: 1000, height: 700 },
   });
