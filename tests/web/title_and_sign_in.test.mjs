@@ -7,8 +7,9 @@
 // second game. axe-core finds nothing on any of these screens, in the
 // standard look and in high contrast. Then a whole Ten Problem Game by
 // keys: its record is in the exported file, byte for byte, after a reload,
-// and a second new pupil signs in after the first. Last, a browser whose
-// storage refuses what is written says so when games are imported.
+// and a second new pupil signs in after the first. A browser whose storage
+// refuses what is written says so when games are imported. Last, after one
+// visit the page starts without a network.
 //
 //   node tests/web/title_and_sign_in.test.mjs [SITE]
 //
@@ -278,6 +279,18 @@ async function main() {
     await (await refusing.$('#import-file')).uploadFile(other);
     assert.equal(await answerQuestion(refusing), 'The games could not be kept: this browser would not keep it (a ' +
       'private window, or its storage is full); export amath.txt from the sign-in screen to keep your scores.');
+
+    // One visit with the service worker, then no network: the title comes all the same.
+    const offline = await (await browser.createBrowserContext()).newPage();
+    const online = address.replace('&no-offline', '');
+    await offline.goto(online);
+    await offline.waitForSelector('.slot-main .el[data-id="press_any_key_label"]:not([hidden])', { timeout: 20000 });
+    // Everything is cached once the worker is in charge of the page (it
+    // takes charge as soon as it has cached the site).
+    await offline.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 20000 });
+    await offline.setOfflineMode(true);
+    await offline.reload();
+    await offline.waitForSelector('.slot-main .el[data-id="press_any_key_label"]:not([hidden])', { timeout: 20000 });
     assert.deepEqual(problems, []);
     console.log(`ok: title, sign-in and board; screenshots in ${shots}`);
   } finally {
