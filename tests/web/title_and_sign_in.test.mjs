@@ -241,12 +241,23 @@ async function main() {
     // A whole Ten Problem Game by keys: Enter starts each problem, a digit
     // answers it, until the start button offers the scores.
     let last = {};
+    let readerChecked = false;
     for (let press = 0; press < 600; ++press) {
       last = await shownTexts(page, 'main');
       if (last.start_label === 'show scores') break;
+      if (!readerChecked && last.verdict_label) {
+        // What a screen reader gets (the browser's accessibility tree): the
+        // x, y and z squares as a table, and the verdict in the game's words.
+        const { nodes } = await media.send('Accessibility.getFullAXTree');
+        const named = nodes.filter((n) => !n.ignored).map((n) => `${n.role?.value} '${n.name?.value ?? ''}'`);
+        assert.ok(named.includes("table 'Values of x, y and z'"), named.join('\n'));
+        assert.ok(named.some((n) => n.endsWith(` '${last.verdict_label}'`)), `${last.verdict_label}\n${named.join('\n')}`);
+        readerChecked = true;
+      }
       await page.keyboard.press('start_image' in last ? 'Enter' : String(1 + (press % 5)));
       await new Promise((r) => setTimeout(r, 30));
     }
+    assert.ok(readerChecked, 'a verdict was read');
     assert.equal(last.start_label, 'show scores', JSON.stringify(last));
     // The last verdict says the game's total (the status line shows it only
     // once an answer was right).
