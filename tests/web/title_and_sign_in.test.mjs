@@ -7,7 +7,8 @@
 // second game. axe-core finds nothing on any of these screens, in the
 // standard look and in high contrast. Then a whole Ten Problem Game by
 // keys: its record is in the exported file, byte for byte, after a reload,
-// and a second new pupil signs in after the first. A browser whose storage
+// and a second new pupil signs in after the first and plays Combat with the
+// Q and P keys. A browser whose storage
 // refuses what is written says so when games are imported. Last, after one
 // visit the page starts without a network.
 //
@@ -238,13 +239,15 @@ async function main() {
     assert.deepEqual(findings, []);
     await media.send('Emulation.setEmulatedMedia', { features: [] });
 
-    // A whole Ten Problem Game by keys: Enter starts each problem, a digit
-    // answers it, until the start button offers the scores.
+    // A whole Ten Problem Game by keys, as a player plays it: Enter on the
+    // start button (at the end, "show scores"), a digit for an answer, until
+    // the score summary comes.
     let last = {};
     let readerChecked = false;
-    for (let press = 0; press < 600; ++press) {
+    const giveUp = Date.now() + 120000;
+    for (let press = 0; Date.now() < giveUp; ++press) {
       last = await shownTexts(page, 'main');
-      if (last.start_label === 'show scores') break;
+      if ('score_summary_header' in last) break;
       if (!readerChecked && last.verdict_label) {
         // What a screen reader gets (the browser's accessibility tree): the
         // x, y and z squares as a table, and the verdict in the game's words.
@@ -254,17 +257,16 @@ async function main() {
         assert.ok(named.some((n) => n.endsWith(` '${last.verdict_label}'`)), `${last.verdict_label}\n${named.join('\n')}`);
         readerChecked = true;
       }
-      await page.keyboard.press('start_image' in last ? 'Enter' : String(1 + (press % 5)));
+      if ('start_image' in last) await page.keyboard.press('Enter');
+      else await page.keyboard.press(String(1 + (press % 5)));
       await new Promise((r) => setTimeout(r, 30));
     }
     assert.ok(readerChecked, 'a verdict was read');
-    assert.equal(last.start_label, 'show scores', JSON.stringify(last));
-    // The last verdict says the game's total (the status line shows it only
-    // once an answer was right).
-    const total = Number(/Game over\. Total score (-?\d+)\.$/.exec(last.verdict_label ?? '')?.[1]);
-    assert.ok(Number.isInteger(total), `the total shows: ${JSON.stringify(last)}`);
-    await page.keyboard.press('Enter');
     await page.waitForSelector('.slot-main .el[data-id="score_summary_header"]:not([hidden])', { timeout: 15000 });
+    // The summary's score of this game is the one the record must hold.
+    last = await shownTexts(page, 'main');
+    const total = Number((last.player_score ?? '').trim());
+    assert.ok(last.player_score && Number.isInteger(total), JSON.stringify(last));
     await page.screenshot({ path: path.join(shots, 'summary.png') });
 
     // Its record, after a reload, in the exported file, byte for byte.
@@ -281,6 +283,30 @@ async function main() {
     await page.keyboard.type('Bo', { delay: 20 });
     await page.keyboard.press('Enter');
     await page.waitForSelector('.slot-main .el[data-id="start_image"]:not([hidden])', { timeout: 15000 });
+
+    // Combat from the Options menu: Q buzzes in and P cannot take over; a
+    // wrong answer of Q's lets P steal with the P key.
+    await page.click('.slot-main .menu-title[data-id="Options_menu"]');
+    await page.click('.slot-main li[data-id="combat_menu"]');
+    await new Promise((r) => setTimeout(r, 500));
+    await page.click('.slot-main .el[data-id="start_image"]');
+    await page.waitForSelector('.slot-main .el[data-id="q_combat_instructions_label"]:not([hidden])', { timeout: 10000 });
+    await page.keyboard.press('q');
+    await page.keyboard.press('p');
+    let combat = await shownTexts(page, 'main');
+    assert.equal(combat.instruction_label, 'Player Q please click on the correct answer.');
+    assert.ok('q_player_border_shape' in combat && !('p_player_border_shape' in combat), JSON.stringify(combat));
+    await page.click('.slot-main .el[data-id="puzzle_square_24"]');
+    combat = await shownTexts(page, 'main');
+    if ('p_combat_instructions_label' in combat) {
+      await page.keyboard.press('p');
+      combat = await shownTexts(page, 'main');
+      assert.equal(combat.instruction_label, 'Player P please click on the correct answer.');
+      assert.ok('p_player_border_shape' in combat, JSON.stringify(combat));
+    } else {
+      // Q's answer was right: nobody may steal.
+      assert.equal(combat.instruction_label, 'Please click on next problem button.', JSON.stringify(combat));
+    }
 
     // A browser that will not keep what is written (a private window, a
     // full disk): the import says its games could not be kept.

@@ -82,7 +82,11 @@ export class WindowView {
     this.frame.append(this.surface);
     this.root.append(this.title, this.menu.node, this.frame);
     this.root.setAttribute('aria-labelledby', this.caption.id);
-    this.root.addEventListener('pointerdown', () => this.root.focus({ preventScroll: true }));
+    // (Not from the menu bar: taking the keys from an open menu would close
+    // it before its item gets the click.)
+    this.root.addEventListener('pointerdown', (e) => {
+      if (!this.menu.node.contains(/** @type {Node} */ (e.target))) this.root.focus({ preventScroll: true });
+    });
     // Tab and Shift+Tab go round the window's controls in the game's order,
     // as on the desktop; the page keeps no tab order of its own.
     /** @type {HTMLElement[]} */
