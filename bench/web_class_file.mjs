@@ -7,49 +7,22 @@
 // SITE is build-web/site; DATA_FILE_BENCH the desktop build's
 // build/bench/data_file_bench.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+import { launchChromium, root, serve } from '../tests/web/page_server.mjs';
+
 const site = path.resolve(process.argv[2] ?? path.join(root, 'build-web', 'site'));
 const generator = path.resolve(process.argv[3] ?? path.join(root, 'build', 'bench', 'data_file_bench'));
 const records = Number(process.argv[4] ?? 100000);
-const require = createRequire(path.join(root, 'web', 'package.json'));
-const puppeteer = require('puppeteer-core');
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
-  '.json': 'application/json', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.mp3': 'audio/mpeg',
-  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
-};
-
-function serve(folder) {
-  const server = createServer((request, response) => {
-    let file = path.join(folder, decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname));
-    if (!file.startsWith(folder)) return void response.writeHead(403).end();
-    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) return void response.writeHead(404).end();
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function main() {
   const work = mkdtempSync(path.join(tmpdir(), 'duo-class-'));
   const server = await serve(site);
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-dev-shm-usage'],
-    defaultViewport: { width: 1000, height: 700 },
-  });
+  const browser = await launchChromium();
   try {
     execFileSync(generator, ['generate', work, String(records), String(Math.ceil(records / 40))]);
     const file = path.join(work, 'amath.txt');

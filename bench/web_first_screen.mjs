@@ -6,37 +6,14 @@
 //   node bench/web_first_screen.mjs [SITE] [EMPTY_SITE]
 // SITE is build-web/site, EMPTY_SITE build-web/empty-site (made by
 // `cmake --build build-web --target duo_empty_page`).
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+import { launchChromium, root, serve } from '../tests/web/page_server.mjs';
+
 const site = path.resolve(process.argv[2] ?? path.join(root, 'build-web', 'site'));
 const empty = path.resolve(process.argv[3] ?? path.join(root, 'build-web', 'empty-site'));
-const require = createRequire(path.join(root, 'web', 'package.json'));
-const puppeteer = require('puppeteer-core');
 const loads = 11;
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
-  '.json': 'application/json', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.mp3': 'audio/mpeg',
-  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
-};
-
-/** Serves `folder` on 127.0.0.1 at a free port. */
-function serve(folder) {
-  const server = createServer((request, response) => {
-    let file = path.join(folder, decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname));
-    if (!file.startsWith(folder)) return void response.writeHead(403).end();
-    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) return void response.writeHead(404).end();
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 /** Milliseconds from the start of the navigation until `ready` holds in the page. */
 async function load(browser, address, ready) {
@@ -57,12 +34,7 @@ async function main() {
   for (const folder of [site, empty])
     if (!existsSync(path.join(folder, 'index.html'))) throw new Error(`no page in ${folder}: build it first`);
   const [gameServer, emptyServer] = await Promise.all([serve(site), serve(empty)]);
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-dev-shm-usage'],
-    defaultViewport: { width: 1000, height: 700 },
-  });
+  const browser = await launchChromium();
   const game = [], bare = [];
   try {
     const gameAddress = `http://127.0.0.1:${gameServer.address().port}/?seed=7&lang=en&no-offline`;

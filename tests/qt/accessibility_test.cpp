@@ -94,6 +94,17 @@ struct BoardForReader : ::testing::Test {
     }
     const BoardElements& screen() { return app.board()->screen; }
     QString caption(const Label& l) { return QString::fromStdString(l.caption); }
+    // Starts a problem, then presses an answer square that is wrong; returns its number.
+    int answer_wrongly() {
+        press("start_image");
+        app.tick(100);
+        window->sync();
+        int wrong = 0;
+        for (int j = 24; j <= 28 && !wrong; ++j)
+            if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
+        press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+        return wrong;
+    }
 };
 
 TEST_F(BoardForReader, TheWaitingBoard) {
@@ -358,13 +369,7 @@ TEST_F(LiveReader, TheVerdictIsAnnouncedAndStaysReadable) {
     // Qt sends no event at all until a screen reader's bus is there.
     for (int i = 0; i < 50 && !QAccessible::isActive(); ++i) QTest::qWait(100);
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run me by tests/tools/accessibility_session.sh";
-    press("start_image");
-    app.tick(100);
-    window->sync();
-    int wrong = 0;
-    for (int j = 24; j <= 28 && !wrong; ++j)
-        if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
-    press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+    answer_wrongly();
     // The words, then a new identity that tools read afresh, which shows.
     const std::string words = "'Incorrect. The answer is " + std::to_string(app.board()->state.correct_answer) + ".'";
     EXPECT_EQ(events, (std::vector<std::string>{"#1 name " + words, "#1 gone " + words, "#2 new " + words,
@@ -425,13 +430,7 @@ TEST_F(BoardForReader, AWholeProblemInReadingOrder) {
 // A worked step with the times sign is read with the word: "-2 times (-2)".
 TEST_F(BoardForReader, TheTimesSignOfAWorkedStepIsReadAsAWord) {
     load(113, calculate_value, false);  // Function 13, x³/y: its first step multiplies
-    press("start_image");
-    app.tick(100);
-    window->sync();
-    int wrong = 0;
-    for (int j = 24; j <= 28 && !wrong; ++j)
-        if (screen().puzzle_square[j].caption != std::to_string(app.board()->state.correct_answer)) wrong = j;
-    press(QStringLiteral("puzzle_square_%1").arg(wrong).toLatin1().constData());
+    answer_wrongly();
     for (int i = 0; i < 30; ++i) app.tick(100);
     window->sync();
     const std::string shown = screen().correct_step_label[0].caption;

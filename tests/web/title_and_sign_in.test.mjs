@@ -18,45 +18,16 @@
 // into SITE/../screenshots. Needs puppeteer-core (npm install in web/) and
 // Debian's chromium.
 import assert from 'node:assert/strict';
-import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '..', '..');
+import { launchChromium, root, serve } from './page_server.mjs';
+
 const site = path.resolve(process.argv[2] ?? process.env.DUO_SITE ?? path.join(root, 'build-web', 'site'));
 const shots = path.join(site, '..', 'screenshots');
 const require = createRequire(path.join(root, 'web', 'package.json'));
-const puppeteer = require('puppeteer-core');
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.json': 'application/json', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-  '.mp3': 'audio/mpeg', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
-};
-
-/** Serves the site on 127.0.0.1 at a free port. */
-function serve() {
-  const server = createServer((request, response) => {
-    const url = new URL(request.url ?? '/', 'http://127.0.0.1');
-    let file = path.join(site, decodeURIComponent(url.pathname));
-    if (!file.startsWith(site)) {
-      response.writeHead(403).end();
-      return;
-    }
-    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 /** The texts of the shown elements of a window, by object name. */
 async function shownTexts(page, slot) {
@@ -117,15 +88,9 @@ async function toSignIn(page) {
 async function main() {
   assert.ok(existsSync(path.join(site, 'index.html')), `no site at ${site}: build it first`);
   mkdirSync(shots, { recursive: true });
-  const server = await serve();
+  const server = await serve(site);
   const address = `http://127.0.0.1:${server.address().port}/?seed=7&lang=en&no-offline&today=2026-05-13`;
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-dev-shm-usage', '--window-size=1000,700',
-      '--autoplay-policy=no-user-gesture-required'],
-    defaultViewport: { width: 1000, height: 700 },
-  });
+  const browser = await launchChromium(['--autoplay-policy=no-user-gesture-required']);
   const problems = [];
   const findings = [];
   const work = mkdtempSync(path.join(tmpdir(), 'duo-web-'));

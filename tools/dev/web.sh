@@ -53,17 +53,9 @@ web_serve() {
 # natively, and drives the page in headless Chromium.
 web_test_all() {
   web_build_targets
-  local tmp status=0 left
-  tmp="$(mktemp -d)"
-  chmod 1777 "$tmp"
-  TMPDIR="$tmp" nice ctest --test-dir "$web_build" -L '^core$' --output-on-failure -j"$(nproc)" || status=$?
-  left="$(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort)"
-  rm -rf "$tmp"
-  if [ -n "$left" ]; then
-    echo "dev web-test: the tests left these behind in their temporary folder:" >&2
-    echo "$left" >&2
-    status=1
-  fi
+  local status=0
+  with_own_tmpdir "dev web-test" nice ctest --test-dir "$web_build" -L '^core$' --output-on-failure -j"$(nproc)" ||
+    status=$?
   # The bridge between the core and the page, built natively.
   configure -S "$here/tests/web" -B "$web_build/native" -G Ninja
   nice cmake --build "$web_build/native"
