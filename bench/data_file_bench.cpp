@@ -7,6 +7,7 @@
 //   data_file_bench summary <folder> <name> <game> <time trial 0|1> <way>
 //                                                           opens the score summary
 // The last two go through the screens themselves, as a player's click does.
+#include "players/folder_storage.h"
 #include "engine/settings.h"
 #include "no_requests.h"
 #include "players/data_file.h"
@@ -87,6 +88,7 @@ struct QuietPlatform final : duo::Platform {
     double seconds_since_midnight() override { return 36000; }
     double monotonic_seconds() override { return 0; }
     std::string today_mm_dd_yyyy() override { return "05-13-1998"; }
+    duo::LocalTime local_time() override { return {1998, 5, 13, 10, 0, 0, 0}; }
     double random() override { return 0; }
     void play_wave(std::string_view) override {}
     void beep() override {}
@@ -95,6 +97,7 @@ struct QuietPlatform final : duo::Platform {
         answered(duo::Choice::ok);
     }
     std::filesystem::path working_dir() override { return dir; }
+    std::shared_ptr<const duo::Storage> storage() override { return std::make_shared<duo::FolderStorage>(working_dir()); }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
 };
@@ -130,7 +133,7 @@ int summary(const std::filesystem::path& folder, char** kind) {
     settings.time_trial_game = std::strcmp(kind[2], "1") == 0;
     settings.way_to_play = std::atoi(kind[3]);
     settings.game_score = 1000;
-    const duo::SummaryScreen screen(settings, platform, requests, duo::read_scores(folder, duo::kind_of_game(settings)));
+    const duo::SummaryScreen screen(settings, platform, requests, duo::read_scores(duo::FolderStorage(folder), duo::kind_of_game(settings)));
     std::printf("%lld games, average %s\n", static_cast<long long>(screen.values.matching_games),
                 screen.screen.player_average_score.caption.c_str());
     return 0;
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 5) return generate(argv[2], std::atol(argv[3]), std::atoi(argv[4]));
     if (mode == "names" && argc == 3) {
-        const duo::PlayerNames names = duo::read_player_names(argv[2]);
+        const duo::PlayerNames names = duo::read_player_names(duo::FolderStorage(argv[2]));
         if (!names.ok()) {
             std::fprintf(stderr, "%s\n", names.error.c_str());
             return 1;
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     if (mode == "scores" && argc == 7) {
         const duo::GameKind kind{argv[3], static_cast<std::int16_t>(std::atoi(argv[4])),
                                  std::strcmp(argv[5], "1") == 0, static_cast<std::int16_t>(std::atoi(argv[6]))};
-        const duo::Scores scores = duo::read_scores(argv[2], kind);
+        const duo::Scores scores = duo::read_scores(duo::FolderStorage(argv[2]), kind);
         if (!scores.ok()) {
             std::fprintf(stderr, "%s\n", scores.error.c_str());
             return 1;

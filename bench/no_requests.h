@@ -15,6 +15,7 @@ struct NoRequests final : Requests {
     void show(ScreenId) override { shown = true; }
     void reload_board(bool) override {}
     void store_game() override {}
+    void log_problem(const ProblemDone&) override {}
     void ask(MessageBox, std::function<void(Choice)>) override {}
     void ask_save_file(SaveQuestion, std::function<void(std::filesystem::path)>) override {}
     void ask_quit(bool, std::function<void()>) override {}

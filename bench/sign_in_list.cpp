@@ -18,6 +18,7 @@
 
 #include "main_window.h"
 #include "players/data_file.h"
+#include "players/folder_storage.h"
 #include "qt_platform.h"
 #include "shell/app.h"
 
@@ -42,7 +43,7 @@ int list(const char* folder, int runs) {
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();
-        const duo::PlayerNames names = duo::read_player_names(folder);
+        const duo::PlayerNames names = duo::read_player_names(duo::FolderStorage(folder));
         names_ms.push_back(t.nsecsElapsed() / 1e6);
         count = names.names.size();
 
@@ -72,6 +73,7 @@ public:
     double seconds_since_midnight() override { return real_.seconds_since_midnight(); }
     double monotonic_seconds() override { return real_.monotonic_seconds(); }
     std::string today_mm_dd_yyyy() override { return real_.today_mm_dd_yyyy(); }
+    duo::LocalTime local_time() override { return real_.local_time(); }
     double random() override { return real_.random(); }
     void play_wave(std::string_view) override {}
     void beep() override {}
@@ -79,6 +81,7 @@ public:
         real_.ask(box, std::move(answered));
     }
     std::filesystem::path working_dir() override { return real_.working_dir(); }
+    std::shared_ptr<const duo::Storage> storage() override { return real_.storage(); }
     int screen_width() override { return real_.screen_width(); }
     int screen_height() override { return real_.screen_height(); }
     void post_file_work(std::function<void()> work, std::function<void()> finished) override {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "players/folder_storage.h"
 #include "engine/board_screen.h"
 #include "players/data_file.h"
 #include "shell/app.h"
@@ -78,6 +79,7 @@ struct FuzzPlatform final : Platform {
     double seconds_since_midnight() override { return 36000.0 + mono; }
     double monotonic_seconds() override { return mono; }
     std::string today_mm_dd_yyyy() override { return "05-13-1998"; }
+    duo::LocalTime local_time() override { return {1998, 5, 13, 10, 0, 0, 0}; }
     double random() override {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<double>(seed >> 11) / 9007199254740992.0;
@@ -103,6 +105,7 @@ struct FuzzPlatform final : Platform {
         answer();
     }
     fs::path working_dir() override { return folder(); }
+    std::shared_ptr<const duo::Storage> storage() override { return std::make_shared<duo::FolderStorage>(working_dir()); }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
 };

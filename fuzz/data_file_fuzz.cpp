@@ -47,6 +47,7 @@
 #include <unistd.h>
 
 #include "players/data_file.h"
+#include "players/folder_storage.h"
 #include "players/write_calls.h"
 
 namespace {
@@ -214,15 +215,15 @@ Expected check_readers(std::string_view bytes, const PlayerRecord& game) {
     const std::vector<PlayerRecord> records = records_of(bytes);
     const Expected e = expected_from(records, game);
     const fs::path& dir = folder();
-    const duo::PlayerNames names = duo::read_player_names(dir);
+    const duo::PlayerNames names = duo::read_player_names(duo::FolderStorage(dir));
     require(names.ok() && names.names == e.names.names);
-    require(same(duo::read_player_history(dir, game.player_name), e.history));
-    const duo::Scores scores = duo::read_scores(
-        dir, {game.player_name, game.game_number, game.time_trial_game, game.way_to_play});
+    require(same(duo::read_player_history(duo::FolderStorage(dir), game.player_name), e.history));
+    const duo::Scores scores = duo::read_scores(duo::FolderStorage(
+        dir), {game.player_name, game.game_number, game.time_trial_game, game.way_to_play});
     require(scores.ok() && scores.last == e.scores.last && scores.top == e.scores.top &&
             scores.matching_games == e.scores.matching_games);
     std::vector<PlayerRecord> visited;
-    require(duo::for_each_record(dir, [&](const PlayerRecord& r) { visited.push_back(r); }).ok());
+    require(duo::for_each_record(duo::FolderStorage(dir), [&](const PlayerRecord& r) { visited.push_back(r); }).ok());
     require(visited == records);
     return e;
 }
@@ -384,7 +385,7 @@ void append_one(Orders& orders, const std::vector<std::string>& listed, std::str
     const std::size_t room = calls.room;
     const std::string old = file_bytes();
     const Expected before = first ? check_readers(old, game) : expected_from(records_of(old), game);
-    const duo::FileOutcome outcome = duo::append_game(folder(), game, calls);
+    const duo::FileOutcome outcome = duo::append_game(duo::FolderStorage(folder(), calls), game);
     const std::string now = file_bytes();
     require(now.size() >= old.size() && now.compare(0, old.size(), old) == 0);
 
@@ -432,7 +433,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     write_file(bytes);
 
-    const duo::PlayerNames listed = duo::read_player_names(folder());
+    const duo::PlayerNames listed = duo::read_player_names(duo::FolderStorage(folder()));
     require(listed.ok());
     std::string last_name;
     const int games = 1 + orders.byte() % 3;

@@ -42,14 +42,14 @@ target_link_libraries(duo_page PRIVATE duo_core_web)
 add_dependencies(duo_page duo_page_catalogues)
 # Only what the page calls (web/src/main.js).
 set(duo_page_exports _duo_start _duo_event _duo_key _duo_tick _duo_answer _duo_answer_save _duo_pump _duo_view
-    _duo_set_zoom _duo_frame _duo_page_texts _duo_import _duo_speak _duo_file_work_kept _malloc _free)
+    _duo_set_zoom _duo_frame _duo_page_texts _duo_import _duo_speak _duo_file_work_kept _duo_load_file _duo_export_data_file _malloc _free)
 list(JOIN duo_page_exports "," duo_page_exports)
 target_link_options(duo_page PRIVATE
   ${DUO_WEB_PAGE_LINK_FLAGS}
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createDuoModule
   -sEXPORTED_FUNCTIONS=${duo_page_exports}
   -sEXPORTED_RUNTIME_METHODS=cwrap,FS,HEAPU8
-  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sFORCE_FILESYSTEM=1
   --preload-file ${DUO_WEB_LOCALE}@/locale)
 set_property(TARGET duo_page APPEND PROPERTY LINK_DEPENDS ${duo_page_mo_files})
 
@@ -70,7 +70,7 @@ endforeach()
 # The page's own files, the pictures and the icon, copied as they are.
 file(GLOB duo_page_js CONFIGURE_DEPENDS ${DUO_WEB}/src/*.js)
 file(GLOB duo_media_svg CONFIGURE_DEPENDS ${DUO_ROOT}/media/*.svg)
-set(duo_page_static ${DUO_WEB}/index.html ${DUO_WEB}/style.css ${DUO_WEB}/manifest.webmanifest ${DUO_WEB}/sw.js)
+set(duo_page_static ${DUO_WEB}/style.css ${DUO_WEB}/manifest.webmanifest ${DUO_WEB}/sw.js)
 set(duo_page_copies)
 foreach(file ${duo_page_static})
   get_filename_component(name ${file} NAME)
@@ -78,6 +78,18 @@ foreach(file ${duo_page_static})
   add_custom_command(OUTPUT ${DUO_SITE}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${DUO_SITE}/${name}
                      DEPENDS ${file} VERBATIM)
 endforeach()
+# index.html, with a preload for every file the first screen waits for.
+set(duo_page_modules)
+foreach(file ${duo_page_js})
+  get_filename_component(name ${file} NAME)
+  list(APPEND duo_page_modules ${name})
+endforeach()
+list(JOIN duo_page_modules "," duo_page_modules)
+list(APPEND duo_page_copies ${DUO_SITE}/index.html)
+add_custom_command(OUTPUT ${DUO_SITE}/index.html
+                   COMMAND ${CMAKE_COMMAND} -DSOURCE=${DUO_WEB}/index.html -DSITE=${DUO_SITE}
+                           -DMODULES=${duo_page_modules} -P ${DUO_WEB}/index.cmake
+                   DEPENDS ${DUO_WEB}/index.html ${DUO_WEB}/index.cmake VERBATIM)
 foreach(file ${duo_page_js})
   get_filename_component(name ${file} NAME)
   list(APPEND duo_page_copies ${DUO_SITE}/src/${name})

@@ -1,56 +1,16 @@
 #include "access_keys.h"
 
-#include <set>
-
 namespace duo {
 
-namespace {
-
-bool ascii_alnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The position of the caption's access key, or npos.
-std::size_t pick(const std::string& caption, std::set<char>& taken) {
-    for (const bool word_start : {true, false}) {
-        for (std::size_t i = 0; i < caption.size(); ++i) {
-            const char c = caption[i];
-            const bool starts = i == 0 || caption[i - 1] == ' ';
-            if (!ascii_alnum(c) || starts != word_start || taken.count(lower(c))) continue;
-            taken.insert(lower(c));
-            return i;
-        }
-    }
-    return std::string::npos;
-}
-
-}  // namespace
-
-std::vector<QString> with_access_keys(const std::vector<std::string>& captions) {
+std::vector<QString> menu_texts(const std::vector<std::string>& captions) {
     std::vector<QString> texts;
-    std::set<char> taken;
-    for (const std::string& caption : captions) {
-        const std::size_t key = pick(caption, taken);
-        std::string text;
-        for (std::size_t i = 0; i < caption.size(); ++i) {
-            if (i == key) text += '&';
-            text += caption[i];
-            if (caption[i] == '&') text += '&';
-        }
-        texts.push_back(QString::fromStdString(text));
-    }
+    texts.reserve(captions.size());
+    for (const std::string& text : with_access_keys(captions)) texts.push_back(QString::fromStdString(text));
     return texts;
 }
 
 QString without_access_key(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
+    return QString::fromStdString(without_access_key(std::string_view(text.toStdString())));
 }
 
 }  // namespace duo

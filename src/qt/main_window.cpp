@@ -350,7 +350,7 @@ void MainWindow::sync_menu(const MenuBar& bar, bool all) {
         [&](const auto& now, const auto& shown) {
             std::vector<std::string> captions;
             for (const MenuItem& item : now) captions.push_back(item.caption);
-            const std::vector<QString> texts = with_access_keys(captions);
+            const std::vector<QString> texts = menu_texts(captions);
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const MenuItem& item = now[i];
                 const MenuItem& old = shown[i];

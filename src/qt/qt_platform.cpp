@@ -1,5 +1,8 @@
 #include "qt_platform.h"
 
+#include <QDateTime>
+#include <algorithm>
+
 #include "qt_language.h"
 
 #include <QDate>
@@ -14,6 +17,7 @@ namespace duo {
 
 QtPlatform::QtPlatform(std::filesystem::path working_dir)
     : working_dir_(std::move(working_dir)),
+      storage_(std::make_shared<FolderStorage>(working_dir_)),
       random_(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()) ^
               static_cast<std::mt19937::result_type>(QDate::currentDate().toJulianDay())) {
     monotonic_.start();
@@ -25,6 +29,13 @@ double QtPlatform::monotonic_seconds() { return monotonic_.nsecsElapsed() / 1e9;
 
 std::string QtPlatform::today_mm_dd_yyyy() {
     return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
+}
+
+LocalTime QtPlatform::local_time() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), std::min(t.second(), 59), now.offsetFromUtc() / 60};
 }
 
 double QtPlatform::random() {

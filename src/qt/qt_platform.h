@@ -7,6 +7,7 @@
 #include <random>
 
 #include "file_worker.h"
+#include "players/folder_storage.h"
 #include "ui/platform.h"
 
 class QWidget;
@@ -36,12 +37,14 @@ public:
     double seconds_since_midnight() override;
     double monotonic_seconds() override;
     std::string today_mm_dd_yyyy() override;
+    LocalTime local_time() override;
     double random() override;
     void play_wave(std::string_view file) override;
     void beep() override;
     // A box of the window's look and zoom, modal but not waited on.
     void ask(const MessageBox& box, std::function<void(Choice)> answered) override;
     std::filesystem::path working_dir() override { return working_dir_; }
+    std::shared_ptr<const Storage> storage() override { return storage_; }
     int screen_width() override;
     int screen_height() override;
     void ask_save_file(const SaveQuestion& question, std::function<void(std::filesystem::path)> chosen) override;
@@ -58,6 +61,7 @@ public:
 private:
     FileWorker files_;
     std::filesystem::path working_dir_;
+    std::shared_ptr<const FolderStorage> storage_;  // the files in working_dir_
     QElapsedTimer monotonic_;
     std::mt19937 random_;  // seeded once, at start-up
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};

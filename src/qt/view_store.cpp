@@ -1,15 +1,11 @@
 #include "view_store.h"
 
-#include "engine/view_menu.h"
-#include "text/translation.h"
+#include "engine/view_memory.h"
 
 namespace duo {
 
 namespace {
 constexpr int largest_side = 20000;
-const QString zoom_key = QStringLiteral("view/zoom_percent");
-const QString contrast_key = QStringLiteral("view/high_contrast");
-const QString language_key = QStringLiteral("view/language");
 
 QString size_key(Slot slot) {
     return slot == Slot::help ? QStringLiteral("window/help_size")
@@ -21,8 +17,9 @@ QString size_key(Slot slot) {
 ViewStore::ViewStore(QString path, QSettings::Format format) : path_(std::move(path)), format_(format) {
     writer_.setMaxThreadCount(1);  // one writer: changes land in order
     const QSettings stored(path_, format_);
+    // What the core keeps of the view (engine/view_memory.h), and the windows' sizes.
     for (const QString& key : stored.allKeys())
-        if (key == zoom_key || key == contrast_key || key == language_key || key.startsWith(QLatin1String("window/")))
+        if (key.startsWith(QLatin1String("view/")) || key.startsWith(QLatin1String("window/")))
             values_[key] = stored.value(key);
 }
 
@@ -37,22 +34,14 @@ ViewStore::~ViewStore() { flush(); }
 void ViewStore::flush() { writer_.waitForDone(); }
 
 void ViewStore::restore(Settings& settings, const QString& desktop_theme) const {
-    if (auto it = values_.find(zoom_key); it != values_.end()) {
-        bool ok = false;
-        const int zoom = it->second.toString().toInt(&ok);
-        if (ok && zoom >= zoom_smallest && zoom <= zoom_largest) settings.zoom_percent = zoom;
-    }
-    const auto contrast = values_.find(contrast_key);
-    const QString text = contrast == values_.end() ? QString() : contrast->second.toString();
-    if (text == QLatin1String("true") || text == QLatin1String("false"))
-        settings.high_contrast = text == QLatin1String("true");
-    else
-        settings.high_contrast = desktop_theme.contains(QLatin1String("HighContrast"), Qt::CaseInsensitive);
-    // A language code, as the Language menu gives them; anything else is left out.
-    if (auto it = values_.find(language_key); it != values_.end()) {
-        const std::string code = it->second.toString().toStdString();
-        if (code == "en" || !language_codes(code).empty()) settings.language = code;
-    }
+    restore_view(
+        settings,
+        [this](std::string_view key) -> std::optional<std::string> {
+            const auto it = values_.find(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+            if (it == values_.end()) return std::nullopt;
+            return it->second.toString().toStdString();
+        },
+        desktop_theme.contains(QLatin1String("HighContrast"), Qt::CaseInsensitive));
 }
 
 std::optional<QSize> ViewStore::window_size(Slot slot) const {
@@ -64,9 +53,8 @@ std::optional<QSize> ViewStore::window_size(Slot slot) const {
 }
 
 void ViewStore::remember(const Settings& settings) {
-    write(zoom_key, settings.zoom_percent);
-    write(contrast_key, settings.high_contrast);
-    if (!settings.language.empty()) write(language_key, QString::fromStdString(settings.language));
+    for (const auto& [key, text] : view_to_keep(settings))
+        write(QString::fromStdString(key), QString::fromStdString(text));
 }
 
 void ViewStore::remember_size(Slot slot, QSize client) {

@@ -24,7 +24,8 @@ public:
     static QString user_path();
     ~ViewStore();  // waits for the writes still to do
 
-    // Zoom and look from the store; without a stored look, the desktop's
+    // Zoom, look and language from the store, as the core takes them back
+    // (engine/view_memory.h); without a stored look, the desktop's
     // high-contrast theme where it names one (`desktop_theme`: GTK_THEME).
     void restore(Settings& settings, const QString& desktop_theme) const;
     std::optional<QSize> window_size(Slot slot) const;

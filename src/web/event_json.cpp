@@ -215,4 +215,13 @@ std::optional<PageEvent> read_event(std::string_view json) {
     return out;
 }
 
+std::optional<std::map<std::string, std::string>> read_texts(std::string_view json) {
+    std::optional<std::map<std::string, Value>> members = Reader(json).object();
+    if (!members) return std::nullopt;
+    std::map<std::string, std::string> texts;
+    for (auto& [name, value] : *members)
+        if (std::string* text = std::get_if<std::string>(&value)) texts[name] = std::move(*text);
+    return texts;
+}
+
 }  // namespace duo::web

@@ -6,6 +6,7 @@
 // plain values (no arrays or objects), are ignored.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,11 @@ struct PageEvent {
 // The event, or nothing when the text is not such an object or names no
 // kind of event the core knows.
 std::optional<PageEvent> read_event(std::string_view json);
+
+// The members of one flat JSON object whose values are texts, such as what
+// the page kept of a frame's "keep" and hands back at the next start;
+// members of other values are left out. Nothing when the text is no such
+// object.
+std::optional<std::map<std::string, std::string>> read_texts(std::string_view json);
 
 }  // namespace duo::web

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <utility>
 
 #include "text/translation.h"
+#include "ui/access_keys.h"
 
 namespace duo::web {
 
@@ -122,7 +123,10 @@ void font(Writer& w, const Font& f) {
 // Writes each element as an object of its own, in the order visited.
 class ElementWriter final : public ElementVisitor {
 public:
-    ElementWriter(Writer& w, Look look) : w_(w), look_(look) {}
+    // `sent` and `table_prefix` (the window's slot and generation) leave
+    // out the rows the page has already.
+    ElementWriter(Writer& w, Look look, SentRows* sent = nullptr, std::string table_prefix = {})
+        : w_(w), look_(look), sent_(sent), table_prefix_(std::move(table_prefix)) {}
 
     void visit(Label& e) override {
         begin("label", e);
@@ -220,13 +224,17 @@ public:
     void visit(DataTable& e) override {
         begin("table", e);
         w_.strings("columns", e.columns);
-        w_.key("rows").open('[');
-        for (const auto& row : e.rows) {
-            w_.open('[');
-            for (const std::string& cell : row) w_.str(cell);
+        const std::string key = rows_key(e.rows);
+        w_.field("rows_key", key);
+        if (!sent_ || sent_->fresh(table_prefix_ + e.object_name(), key)) {
+            w_.key("rows").open('[');
+            for (const auto& row : e.rows) {
+                w_.open('[');
+                for (const std::string& cell : row) w_.str(cell);
+                w_.close(']');
+            }
             w_.close(']');
         }
-        w_.close(']');
         w_.key("right_aligned").open('[');
         for (const bool right : e.right_aligned) w_.boolean(right);
         w_.close(']');
@@ -265,6 +273,8 @@ private:
 
     Writer& w_;
     Look look_;
+    SentRows* sent_;
+    std::string table_prefix_;
 };
 
 void menu_items(Writer& w, const std::vector<MenuItem>& items) {
@@ -293,7 +303,7 @@ void menu_items(Writer& w, const std::vector<MenuItem>& items) {
     w.close(']');
 }
 
-void screen_members(Writer& w, Screen& screen, Look look) {
+void screen_members(Writer& w, Screen& screen, Look look, SentRows* sent = nullptr, std::string table_prefix = {}) {
     const Window& win = screen.window();
     w.key("window").open('{');
     w.field("name", win.name)
@@ -347,7 +357,7 @@ void screen_members(Writer& w, Screen& screen, Look look) {
     }
     w.close(']');
     w.key("elements").open('[');
-    ElementWriter elements(w, look);
+    ElementWriter elements(w, look, sent, std::move(table_prefix));
     screen.for_each_element(elements);
     w.close(']');
 }
@@ -385,36 +395,6 @@ std::string hex_colour(Rgb c) {
     return text;
 }
 
-std::vector<std::string> with_access_keys(const std::vector<std::string>& captions) {
-    auto ascii_alnum = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    };
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    std::set<char> taken;
-    std::vector<std::string> texts;
-    for (const std::string& caption : captions) {
-        std::size_t key = std::string::npos;
-        for (const bool word_start : {true, false}) {
-            for (std::size_t i = 0; i < caption.size() && key == std::string::npos; ++i) {
-                const char c = caption[i];
-                const bool starts = i == 0 || caption[i - 1] == ' ';
-                if (!ascii_alnum(c) || starts != word_start || taken.count(lower(c))) continue;
-                taken.insert(lower(c));
-                key = i;
-            }
-            if (key != std::string::npos) break;
-        }
-        std::string text;
-        for (std::size_t i = 0; i < caption.size(); ++i) {
-            if (i == key) text += '&';
-            text += caption[i];
-            if (caption[i] == '&') text += '&';
-        }
-        texts.push_back(std::move(text));
-    }
-    return texts;
-}
-
 std::string screen_json(Screen& screen, Look look) {
     std::string out;
     Writer w(out);
@@ -435,6 +415,9 @@ std::string frame_json(const Frame& frame) {
         .field("note_in", frame.note_in)
         .field("look", frame.look == Look::standard ? "standard" : "high_contrast")
         .field("zoom_percent", frame.zoom_percent);
+    w.key("keep").open('{');
+    for (const auto& [key, text] : frame.keep) w.field(key, text);
+    w.close('}');
     const ControlColours c = control_colours(frame.look);
     w.key("controls").open('{');
     w.field("text", c.text)
@@ -449,12 +432,45 @@ std::string frame_json(const Frame& frame) {
         if (!open.screen) continue;
         w.open('{');
         w.field("slot", open.slot).field("generation", open.generation).field("raises", open.raises);
-        screen_members(w, *open.screen, frame.look);
+        screen_members(w, *open.screen, frame.look, frame.sent,
+                       open.slot + ':' + std::to_string(open.generation) + ':');
         w.close('}');
     }
     w.close(']');
     w.close('}');
+    if (frame.sent) frame.sent->frame_done();
     return out;
+}
+
+std::string rows_key(const std::vector<std::vector<std::string>>& rows) {
+    // 64-bit FNV-1a over the cells, each ended by a byte no text holds,
+    // each row by another.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto add = [&h](unsigned char byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (const auto& row : rows) {
+        for (const std::string& cell : row) {
+            for (const char c : cell) add(static_cast<unsigned char>(c));
+            add(0x1f);
+        }
+        add(0x1e);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+bool SentRows::fresh(const std::string& table, const std::string& key) {
+    now_[table] = key;
+    const auto was = sent_.find(table);
+    return was == sent_.end() || was->second != key;
+}
+
+void SentRows::frame_done() {
+    sent_ = std::move(now_);
+    now_.clear();
 }
 
 }  // namespace duo::web

@@ -11,8 +11,11 @@
 // built into the page.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/look.h"
@@ -27,12 +30,6 @@ std::string json_string(std::string_view text);
 // "#rrggbb".
 std::string hex_colour(Rgb c);
 
-// Menu captions with the access key each gets, marked by '&' before it as a
-// desktop menu shows them ("&File"): the first free letter or digit that
-// starts a word, else the first free one anywhere; a '&' of the caption is
-// doubled. Captions of one menu level share the keys.
-std::vector<std::string> with_access_keys(const std::vector<std::string>& captions);
-
 // One window of the game and what the page needs to drive it.
 struct OpenWindow {
     std::string slot;     // "main", "goodbye", "help", "progress", "class_overview"
@@ -45,6 +42,26 @@ struct OpenWindow {
 // elements, back to front.
 std::string screen_json(Screen& screen, Look look = Look::standard);
 
+// A digest of a table's rows, as 16 lower-case hex digits: the same rows
+// give the same digest, other rows almost surely another.
+std::string rows_key(const std::vector<std::vector<std::string>>& rows);
+
+// The rows of each table that the page was sent, by window, generation and
+// element: a table's rows (a class's overview may have thousands) go to the
+// page again only when they changed. Every table's "rows_key" is written in
+// each frame; its "rows" only when they are new to the page, which keeps
+// those it has otherwise.
+class SentRows {
+public:
+    // Whether `key` is new for this table, and remembers it for the next frame.
+    bool fresh(const std::string& table, const std::string& key);
+    // Called once a frame is written: forgets the tables it did not hold.
+    void frame_done();
+
+private:
+    std::map<std::string, std::string> sent_, now_;
+};
+
 // What the page shows at one moment.
 struct Frame {
     std::vector<OpenWindow> windows;
@@ -54,6 +71,10 @@ struct Frame {
     double note_in = 0;     // seconds until the note shows, while it does not yet
     Look look = Look::standard;
     int zoom_percent = 100;
+    // What the page keeps of the view for the next visit, key and text
+    // (engine/view_memory.h), written as one object of texts.
+    std::vector<std::pair<std::string, std::string>> keep;
+    SentRows* sent = nullptr;  // null: every table's rows are written
 };
 
 std::string frame_json(const Frame& frame);

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "event_json.h"
 #include "frame_json.h"
+#include "engine/view_memory.h"
 #include "players/data_file.h"
 #include "shell/app.h"
 #include "shell/language.h"
@@ -35,14 +38,33 @@ std::optional<Slot> slot_named(std::string_view name) {
     return std::nullopt;
 }
 
+// The player's files, loaded by the page before the game starts.
+const auto storage = std::make_shared<duo::web::PageStorage>();
+
 struct Game {
-    explicit Game(std::uint32_t seed) : platform(seed), app(platform) {}
+    explicit Game(std::uint32_t seed) : platform(seed, storage), app(platform) {}
     duo::web::WebPlatform platform;
     duo::App app;
 };
 
 std::unique_ptr<Game> game;
 std::string frame_text;
+
+// Takes back into `settings` what the page kept of the view at the last
+// visit (`kept`: the frame's "keep" as the page stored it, "" for nothing;
+// engine/view_memory.h); without a kept look, the look is `high_contrast`.
+void restore_kept_view(duo::Settings& settings, const char* kept, bool high_contrast) {
+    using Texts = std::map<std::string, std::string>;
+    const Texts texts = duo::web::read_texts(kept).value_or(Texts{});
+    duo::restore_view(
+        settings,
+        [&texts](std::string_view key) -> std::optional<std::string> {
+            const auto it = texts.find(std::string(key));
+            if (it == texts.end()) return std::nullopt;
+            return it->second;
+        },
+        high_contrast);
+}
 
 // What every entry point does after the core has run: downloads are handed over.
 void after_call() {
@@ -53,35 +75,55 @@ void after_call() {
 
 extern "C" {
 
-// Speaks the language the player chose (`chosen`, "" for none), else the
-// first of the browser's languages (`browser`, see duo_start) that has a
-// catalogue; the page's own texts follow (duo_page_texts).
-EMSCRIPTEN_KEEPALIVE void duo_speak(const char* chosen, const char* browser) {
+// Speaks the language asked for (`chosen`, "" for none), else the one the
+// player chose at the last visit (in `kept`, see duo_start), else the first
+// of the browser's languages (`browser`) that has a catalogue; the page's
+// own texts follow (duo_page_texts).
+EMSCRIPTEN_KEEPALIVE void duo_speak(const char* chosen, const char* kept, const char* browser) {
     // The browser's languages stand where a desktop has its LANGUAGE.
     ::setenv("LANGUAGE", browser, 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
     ::unsetenv("LANG");
-    duo::speak(duo::choose_language(chosen, [](const char* name) -> const char* { return std::getenv(name); },
-                                    locale_dir));
+    duo::Settings last_visit;
+    restore_kept_view(last_visit, kept, false);
+    duo::speak(duo::choose_language(*chosen ? std::string(chosen) : last_visit.language,
+                                    [](const char* name) -> const char* { return std::getenv(name); }, locale_dir));
 }
 
-// Starts the game. `chosen` is the language the player chose ("" for
-// none), `browser` the browser's languages as catalogue codes, best first,
-// separated by ':' ("de_AT:de"); `seed` starts the random source;
-// `high_contrast` asks for the high-contrast look from the start. The data
-// folder /data is loaded by then.
-EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* browser, unsigned seed, int high_contrast) {
+// Starts the game. `chosen` is the language asked for in the page's address
+// ("" for none), `kept` what the page kept of the view at the last visit
+// (the frame's "keep", as a JSON object; "" for nothing), `browser` the
+// browser's languages as catalogue codes, best first, separated by ':'
+// ("de_AT:de"); `seed` starts the random source; `high_contrast` asks for
+// the high-contrast look from the start, unless a look was kept. The
+// player's files are loaded by then (duo_load_file).
+EMSCRIPTEN_KEEPALIVE int duo_start(const char* chosen, const char* kept, const char* browser, unsigned seed,
+                                   int high_contrast) {
     if (game) return 0;
-    duo_speak(chosen, browser);
+    duo_speak(chosen, kept, browser);
     game = std::make_unique<Game>(seed);
     duo::App& app = game->app;
     app.set_locale_dir(locale_dir);
     app.settings.languages = duo::installed_languages(locale_dir);
+    restore_kept_view(app.settings, kept, high_contrast != 0);
     if (*chosen) app.settings.language = chosen;
-    app.settings.high_contrast = high_contrast != 0;
+    // The page says which language it is in from the start.
+    game->platform.language_changed();
     after_call();
     return 1;
+}
+
+// Adds `size` bytes at `bytes` that the page's store holds for the player's
+// file `file` (its pieces in order), before the game starts.
+EMSCRIPTEN_KEEPALIVE void duo_load_file(const char* file, const char* bytes, int size) {
+    if (game || !file || !bytes || size < 0) return;
+    storage->load(file, std::string_view(bytes, static_cast<std::size_t>(size)));
+}
+
+// Hands the player data file to the page as a download, byte for byte.
+EMSCRIPTEN_KEEPALIVE void duo_export_data_file() {
+    if (game) game->platform.download_file(duo::data_file_name);
 }
 
 // A player's event, as web/src/ JSON gives it (src/web/event_json.h).
@@ -176,7 +218,10 @@ EMSCRIPTEN_KEEPALIVE void duo_set_zoom(int zoom_percent, int zoom_limit) {
 
 // The frame as JSON (src/web/frame_json.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* duo_frame() {
+    // The page keeps the rows of the tables it has drawn.
+    static duo::web::SentRows sent;
     duo::web::Frame frame;
+    frame.sent = &sent;
     if (game) {
         duo::App& app = game->app;
         frame.finished = app.finished();
@@ -193,6 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* duo_frame() {
         }
         frame.look = app.settings.high_contrast ? duo::Look::high_contrast : duo::Look::standard;
         frame.zoom_percent = app.settings.zoom_percent;
+        frame.keep = duo::view_to_keep(app.settings);
     }
     frame_text = duo::web::frame_json(frame);
     return frame_text.c_str();
@@ -226,8 +272,8 @@ EMSCRIPTEN_KEEPALIVE void duo_import(const char* bytes, int size) {
     if (!game || !bytes || size < 0) return;
     auto outcome = std::make_shared<duo::ImportOutcome>();
     game->platform.post_file_work(
-        [outcome, data = std::string(bytes, static_cast<std::size_t>(size)), folder = game->platform.working_dir()] {
-            *outcome = duo::import_data_file(folder, data);
+        [outcome, data = std::string(bytes, static_cast<std::size_t>(size))] {
+            *outcome = duo::import_data_file(*storage, data);
         },
         [outcome] {
             if (!game) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "frame_json.h"
 #include "text/translation.h"
 
 namespace duo::web {
@@ -22,6 +23,16 @@ EM_JS(double, js_ms_since_midnight, (), {
 EM_JS(int, js_today, (), {
     const now = Module["duoHooks"]["today"]();
     return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+
+// The local date and time now, in the page's own clock (the day a test
+// sets included), as [year, month, day, hour, minute, second, offset from
+// UTC in minutes, east positive].
+EM_JS(void, js_local_time, (int* out), {
+    const now = Module["duoHooks"]["now"]();
+    const fields = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
+                    Math.min(now.getSeconds(), 59), -now.getTimezoneOffset()];
+    for (let i = 0; i < fields.length; ++i) HEAP32[(out >> 2) + i] = fields[i];
 });
 
 EM_JS(void, js_play_wave, (const char* file), { Module["duoHooks"]["playWave"](UTF8ToString(file)); });
@@ -45,9 +56,24 @@ EM_JS(void, js_file_work_posted, (), { Module["duoHooks"]["fileWorkPosted"](); }
 
 EM_JS(void, js_language_changed, (const char* code), { Module["duoHooks"]["languageChanged"](UTF8ToString(code)); });
 
-// Writes what changed in /data back to IndexedDB; the page then tells the
-// module whether the storage kept it (WebPlatform::file_work_kept).
-EM_JS(void, js_write_back, (), { Module["duoHooks"]["writeBack"](); });
+// The table to print, as JSON: {"title":…,"columns":[…],"rows":[[…],…]}.
+EM_JS(void, js_print_table, (const char* json), { Module["duoHooks"]["printTable"](JSON.parse(UTF8ToString(json))); });
+
+// Has the page keep pieces appended to the player's files in its store,
+// all in one: the page then tells the module whether the storage kept them
+// (WebPlatform::file_work_kept). Each piece is handed over with js_piece
+// before js_keep.
+EM_JS(void, js_piece, (const char* file, const char* bytes, int size), {
+    Module["duoHooks"]["pieces"].push({file: UTF8ToString(file), bytes: HEAPU8.slice(bytes, bytes + size)});
+});
+EM_JS(void, js_keep, (), {
+    const pieces = Module["duoHooks"]["pieces"].splice(0);
+    Module["duoHooks"]["keep"](pieces);
+});
+
+EM_JS(void, js_download_bytes, (const char* name, const char* bytes, int size), {
+    Module["duoHooks"]["download"](UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
 
 // Hands a written file to the player as a download.
 EM_JS(void, js_download, (const char* path, const char* name), {
@@ -71,7 +97,8 @@ std::string json_list(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-WebPlatform::WebPlatform(std::uint32_t seed) : random_(seed) {}
+WebPlatform::WebPlatform(std::uint32_t seed, std::shared_ptr<PageStorage> storage)
+    : storage_(std::move(storage)), random_(seed) {}
 
 double WebPlatform::seconds_since_midnight() { return js_ms_since_midnight() / 1000.0; }
 
@@ -82,6 +109,12 @@ std::string WebPlatform::today_mm_dd_yyyy() {
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", d / 100 % 100, d % 100, d / 10000);
     return text;
+}
+
+LocalTime WebPlatform::local_time() {
+    int f[7] = {};
+    js_local_time(f);
+    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
 }
 
 double WebPlatform::random() {
@@ -166,16 +199,26 @@ bool WebPlatform::pump_file_work() {
     Work piece = std::move(file_work_.front());
     file_work_.pop_front();
     if (piece.work) piece.work();
-    // What the piece wrote is kept before the game hears that it is done.
+    keeping_ = storage_->take_pending();
     writing_back_ = true;
     finishing_ = std::move(piece.finished);
-    js_write_back();
+    if (keeping_.empty()) {
+        // Nothing to keep: done at once.
+        file_work_kept(true);
+        return true;
+    }
+    // What the piece appended is kept before the game hears that it is done.
+    for (const PageStorage::Piece& p : keeping_)
+        js_piece(p.file.c_str(), p.bytes.data(), static_cast<int>(p.bytes.size()));
+    js_keep();
     return true;
 }
 
 void WebPlatform::file_work_kept(bool kept) {
     if (!writing_back_) return;
     writing_back_ = false;
+    if (!kept) storage_->take_back(keeping_);
+    keeping_.clear();
     // TRANSLATORS: why a score or an import could not be saved in the browser edition, after
     // "Your score could not be saved: ".
     refusal_ = kept ? std::string() : _("this browser would not keep it (a private window, or its storage is full); "
@@ -184,9 +227,27 @@ void WebPlatform::file_work_kept(bool kept) {
     if (!file_work_.empty()) js_file_work_posted();
 }
 
+void WebPlatform::download_file(std::string_view file) {
+    const std::string name(file);
+    const std::string_view bytes = storage_->bytes(file);
+    js_download_bytes(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
 void WebPlatform::language_changed() {
     const std::string code = language_in_use();
     js_language_changed(code.empty() ? "en" : code.c_str());
+}
+
+bool WebPlatform::print_table(const TableDocument& table) {
+    const auto list = [](const std::vector<std::string>& texts) {
+        std::string out = "[";
+        for (const std::string& t : texts) out += (out.size() > 1 ? "," : "") + json_string(t);
+        return out + "]";
+    };
+    std::string json = "{\"title\":" + json_string(table.title) + ",\"columns\":" + list(table.columns) + ",\"rows\":[";
+    for (std::size_t i = 0; i < table.rows.size(); ++i) json += (i ? "," : "") + list(table.rows[i]);
+    js_print_table((json + "]}").c_str());
+    return true;
 }
 
 }  // namespace duo::web

@@ -1,6 +1,7 @@
 // The class overview, the progress series, the CSV they are written in, and
 // the command line's report: read from a data file written by hand.
 #include "players/class_overview.h"
+#include "players/folder_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ForEachRecord, HandsOverTheRecordsInFileOrderSkippingDamage) {
     PlayerFolder folder;
     folder.write(class_file);
     std::vector<std::string> seen;
-    const FileOutcome read = for_each_record(folder.dir, [&](const PlayerRecord& r) {
+    const FileOutcome read = for_each_record(FolderStorage(folder.dir), [&](const PlayerRecord& r) {
         seen.push_back(r.player_name + " " + r.game_date + " " + std::to_string(r.game_number) + " " +
                        std::to_string(r.game_score));
     });
@@ -71,9 +72,9 @@ TEST(ForEachRecord, HandsOverTheRecordsInFileOrderSkippingDamage) {
 TEST(ForEachRecord, AMissingFileHasNoRecordsAndAFolderInItsPlaceIsAnError) {
     PlayerFolder folder;
     int visits = 0;
-    EXPECT_TRUE(for_each_record(folder.dir, [&](const PlayerRecord&) { ++visits; }).ok());
+    EXPECT_TRUE(for_each_record(FolderStorage(folder.dir), [&](const PlayerRecord&) { ++visits; }).ok());
     std::filesystem::create_directory(folder.dir / "amath.txt");
-    const FileOutcome read = for_each_record(folder.dir, [&](const PlayerRecord&) { ++visits; });
+    const FileOutcome read = for_each_record(FolderStorage(folder.dir), [&](const PlayerRecord&) { ++visits; });
     EXPECT_EQ(read.error, "The player data file could not be read: a folder named amath.txt stands where the file "
                           "should be. Details: " + (folder.dir / "amath.txt").string() + " is a folder.");
     EXPECT_EQ(visits, 0);
@@ -82,7 +83,7 @@ TEST(ForEachRecord, AMissingFileHasNoRecordsAndAFolderInItsPlaceIsAnError) {
 TEST(ClassOverview, OneRowPerPlayerAsCsv) {
     PlayerFolder folder;
     folder.write(class_file);
-    const ClassFile read = read_class_file(folder.dir);
+    const ClassFile read = read_class_file(FolderStorage(folder.dir));
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(overview_csv(read.rows), class_csv);
 }
@@ -119,7 +120,7 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     }
     std::ofstream(platform.working_dir() / "amath.txt", std::ios::binary) << bytes;
 
-    const ClassFile read = read_class_file(platform.working_dir());
+    const ClassFile read = read_class_file(FolderStorage(platform.working_dir()));
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.rows.size(), 1u);
     const std::vector<std::string> cells = read.rows[0].cells();
@@ -134,7 +135,7 @@ TEST_P(OverviewAgreesWithTheSummary, AverageRankAndNextGame) {
     testing::RecordingRequests requests;
     GameKind kind = kind_of_game(settings);
     kind.player_name = settings.player_name;
-    SummaryScreen summary(settings, platform, requests, read_scores(platform.working_dir(), kind));
+    SummaryScreen summary(settings, platform, requests, read_scores(FolderStorage(platform.working_dir()), kind));
     if (c.scores.size() > 1) {
         EXPECT_EQ(" " + cells[6], summary.screen.player_average_score.caption);
     } else {
@@ -259,7 +260,7 @@ TEST(ClassOverview, RowsAreThoseOfThePlainReading) {
     std::string bytes;
     for (const PlayerRecord& r : records) bytes += record_line(r);
     folder.write(bytes);
-    const ClassFile read = read_class_file(folder.dir);
+    const ClassFile read = read_class_file(FolderStorage(folder.dir));
     ASSERT_TRUE(read.ok()) << read.error;
     expect_rows(read.rows, plain, "read from the file");
 }
@@ -274,7 +275,7 @@ TEST(ProgressSeries, PointsMovingAverageBandsAndSummary) {
         bytes += line("Ann", i == 5 ? "02-30-2026" : "01-" + day + "-2026", 203, false, i * 100, 0);
     }
     folder.write(bytes);
-    const ClassFile read = read_class_file(folder.dir, std::string("Ann"));
+    const ClassFile read = read_class_file(FolderStorage(folder.dir), std::string("Ann"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.progress.kinds(), (std::vector<KindCount>{{{101, false, 0}, 6}, {{203, false, 0}, 12},
                                                              {{204, false, 0}, 1}}));
@@ -304,7 +305,7 @@ TEST(ProgressSeries, SummariesOfFewGames) {
     PlayerFolder folder;
     folder.write(line("Ann", "03-01-2026", 210, true, 320, 2) + line("Ann", "03-02-2026", 205, false, 810, 0) +
                  line("Ann", "03-04-2026", 205, false, 905, 0) + line("Ann", "03-09-2026", 205, false, 906, 0));
-    const ClassFile read = read_class_file(folder.dir, std::string("Ann"));
+    const ClassFile read = read_class_file(FolderStorage(folder.dir), std::string("Ann"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.progress.series({210, true, 2}).summary, "1 game on 2026-03-01, score 320, rank VETERAN");
     EXPECT_EQ(read.progress.series({205, false, 0}).summary,

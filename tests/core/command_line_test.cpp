@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 TEST(CommandLine, HelpNamesEveryOptionAndTheDataFolders) {
     EXPECT_EQ(help_text(),
               "Usage: algebra-duomara [OPTION]\n"
-              "  or:  algebra-duomara --report [--data-dir DIR | --user-data]\n"
+              "  or:  algebra-duomara --report [mastery] [--data-dir DIR | --user-data]\n"
               "Algebra - Duomara, a game of functions of two variables: find the rule\n"
               "z = f(x, y) behind a table of numbers.\n"
               "\n"
@@ -36,6 +36,12 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheDataFolders) {
               "                  days played, the highest score, the last game, the\n"
               "                  average of its last 10, the rank and the next\n"
               "                  recommended game\n"
+              "  --report mastery\n"
+              "                  write instead, from the problem log amath-problems.txt,\n"
+              "                  the mastery of the 33 formulas as CSV: a row for each\n"
+              "                  player with the first day logged and a letter for each\n"
+              "                  formula, N new, L learning, M mastered, D due for\n"
+              "                  review today\n"
               "  --lang CODE     speak the language CODE (de, es, ...) instead of the\n"
               "                  desktop's\n"
               "  -h, --help      print this help and exit\n"
@@ -52,6 +58,7 @@ struct Case {
     fs::path data_dir;          // when the game runs
     bool report = false;        // when the game runs: a report instead
     std::string language{};     // when the game runs: --lang
+    ReportKind report_kind = ReportKind::class_overview;  // when a report is asked for
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -91,8 +98,40 @@ const std::vector<Case> cases = {
      "/home/ann/data/" + id, true},
     {"ReportOfTheUserDataWithoutHome", {"--report", "--user-data"}, nullptr, nullptr, 1,
      "algebra-duomara: cannot find the per-user data folder: neither XDG_DATA_HOME nor HOME is set\n", {}},
+    // A word after --report names the report.
     {"ReportWithAStrayArgument", {"--report", "amath.txt"}, nullptr, nullptr, 2,
+     error("unknown report 'amath.txt': give --report for the class overview or --report mastery"), {}},
+    {"ReportAfterAStrayArgument", {"amath.txt", "--report"}, nullptr, nullptr, 2,
      error("unexpected argument 'amath.txt'"), {}},
+    {"MasteryReport", {"--report", "mastery"}, nullptr, nullptr, -1, "", here, true, "", ReportKind::mastery},
+    {"MasteryReportAfterEquals", {"--report=mastery"}, nullptr, nullptr, -1, "", here, true, "",
+     ReportKind::mastery},
+    {"MasteryReportOfADataDir", {"--data-dir", "class", "--report", "mastery"}, nullptr, nullptr, -1, "",
+     here / "class", true, "", ReportKind::mastery},
+    {"MasteryReportOfTheUserData", {"--report", "mastery", "--user-data", "--lang", "de"}, nullptr, "/home/ann",
+     -1, "", "/home/ann/.local/share/" + id, true, "de", ReportKind::mastery},
+    {"MasteryReportGivenTwice", {"--report", "mastery", "--report=mastery"}, nullptr, nullptr, -1, "", here, true,
+     "", ReportKind::mastery},
+    {"ReportGivenTwice", {"--report", "--report"}, nullptr, nullptr, -1, "", here, true},
+    {"ReportOfAFolderNamedMastery", {"--report", "--data-dir", "mastery"}, nullptr, nullptr, -1, "",
+     here / "mastery", true},
+    {"ReportBeforeAnOption", {"--report", "--lang=de"}, nullptr, nullptr, -1, "", here, true, "de"},
+    {"ReportNotKnown", {"--report", "nonsense"}, nullptr, nullptr, 2,
+     error("unknown report 'nonsense': give --report for the class overview or --report mastery"), {}},
+    {"ReportNamedInCapitals", {"--report", "MASTERY"}, nullptr, nullptr, 2,
+     error("unknown report 'MASTERY': give --report for the class overview or --report mastery"), {}},
+    {"ReportNotKnownAfterEquals", {"--report=overview"}, nullptr, nullptr, 2,
+     error("unknown report 'overview': give --report for the class overview or --report mastery"), {}},
+    {"ReportEmptyAfterEquals", {"--report="}, nullptr, nullptr, 2,
+     error("unknown report '': give --report for the class overview or --report mastery"), {}},
+    {"ReportEmptyWord", {"--report", ""}, nullptr, nullptr, 2,
+     error("unknown report '': give --report for the class overview or --report mastery"), {}},
+    {"MasteryAfterAnotherOption", {"--report", "--user-data", "mastery"}, nullptr, "/home/ann", 2,
+     error("unexpected argument 'mastery'"), {}},
+    {"TwoReports", {"--report", "mastery", "--report"}, nullptr, nullptr, 2,
+     error("give only one of --report and --report mastery"), {}},
+    {"TwoReportsOtherWayRound", {"--report", "--report=mastery"}, nullptr, nullptr, 2,
+     error("give only one of --report and --report mastery"), {}},
     {"LanguageBeforeTheUserData", {"--lang", "de", "--user-data"}, nullptr, "/home/ann", -1, "",
      "/home/ann/.local/share/" + id, false, "de"},
     {"LanguageOfAReport", {"--report", "--lang=es_MX.UTF-8"}, nullptr, nullptr, -1, "", here, true, "es_MX.UTF-8"},
@@ -117,6 +156,7 @@ TEST_P(CommandLineTest, Reads) {
     if (!start.ends()) {
         EXPECT_EQ(start.data_dir, c.data_dir);
         EXPECT_EQ(start.report, c.report);
+        EXPECT_EQ(start.report_kind, c.report_kind);
         EXPECT_EQ(start.language, c.language);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "player_folder.h"
 #include "players/data_file.h"
+#include "players/folder_storage.h"
 
 namespace duo {
 namespace {
@@ -23,7 +24,7 @@ TEST(DataFileImport, AppendsOnlyTheCopiesBeyondThoseStoredAndTwiceNothing) {
     // Two real games can be the same line: Ann's second 300 is a game of its own.
     const std::string other = ann + "\"half a line\r\n" + ann + "\n" + cy + "\r\n" + bob + "not a record" + "\r\n" +
                               cy.substr(0, cy.size() - 2);
-    const ImportOutcome first = import_data_file(folder.dir, other);
+    const ImportOutcome first = import_data_file(FolderStorage(folder.dir), other);
     ASSERT_TRUE(first.ok()) << first.error;
     EXPECT_EQ(first.added, 3);
     EXPECT_EQ(first.already, 2);
@@ -31,7 +32,7 @@ TEST(DataFileImport, AppendsOnlyTheCopiesBeyondThoseStoredAndTwiceNothing) {
     EXPECT_EQ(folder.bytes(), ann + bob + ann + cy + cy);
     EXPECT_EQ(import_report(first), "Games added: 3. Already stored: 2. Damaged lines skipped: 2.");
 
-    const ImportOutcome again = import_data_file(folder.dir, other);
+    const ImportOutcome again = import_data_file(FolderStorage(folder.dir), other);
     ASSERT_TRUE(again.ok()) << again.error;
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.already, 5);
@@ -44,7 +45,7 @@ TEST(DataFileImport, TheImportedRecordsStartALineOfTheirOwn) {
     PlayerFolder folder;
     const std::string ann = record("Ann", 101, false, 300);
     folder.write(ann.substr(0, ann.size() - 2));
-    const ImportOutcome outcome = import_data_file(folder.dir, record("Bob", 101, false, 10));
+    const ImportOutcome outcome = import_data_file(FolderStorage(folder.dir), record("Bob", 101, false, 10));
     ASSERT_TRUE(outcome.ok()) << outcome.error;
     EXPECT_EQ(outcome.added, 1);
     EXPECT_EQ(folder.bytes(), ann + record("Bob", 101, false, 10));
@@ -66,7 +67,7 @@ TEST(DataFileImport, AFileThatIsNoDataFileChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportOutcome outcome = import_data_file(folder.dir, c.bytes);
+        const ImportOutcome outcome = import_data_file(FolderStorage(folder.dir), c.bytes);
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(import_report(outcome), c.error);
         EXPECT_EQ(outcome.added, 0);

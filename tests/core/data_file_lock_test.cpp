@@ -16,6 +16,7 @@
 
 #include "player_folder.h"
 #include "players/data_file.h"
+#include "players/folder_storage.h"
 #include "players/write_calls.h"
 
 namespace duo {
@@ -72,7 +73,7 @@ TEST(DataFileTurns, TwentyWritersAtOnceLoseNothingAndNeverInterleave) {
         children.push_back(child(start, [&, w] {
             ByteWrites calls;
             for (int i = 0; i < records_each; ++i)
-                if (!append_game(folder.dir, game_of(w, i), calls).ok()) return false;
+                if (!append_game(FolderStorage(folder.dir, calls), game_of(w, i)).ok()) return false;
             return true;
         }));
     // Readers at the same time: each writer's records they meet are whole,
@@ -82,7 +83,7 @@ TEST(DataFileTurns, TwentyWritersAtOnceLoseNothingAndNeverInterleave) {
             for (int pass = 0; pass < 150; ++pass) {
                 std::vector<int> next(writers, 0);
                 bool whole = true;
-                const FileOutcome read = for_each_record(folder.dir, [&](const PlayerRecord& rec) {
+                const FileOutcome read = for_each_record(FolderStorage(folder.dir), [&](const PlayerRecord& rec) {
                     const int w = std::atoi(rec.player_name.c_str() + 7);
                     whole = whole && w >= 0 && w < writers && rec == game_of(w, next[w]++);
                 });
@@ -143,7 +144,7 @@ TEST(DataFileTurns, ALockNotGrantedInTenSecondsLeavesTheFileAsItWas) {
     ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &held), 0);
 
     PassingTime calls;
-    EXPECT_EQ(append_game(folder.dir, game_of(2, 7), calls).error,
+    EXPECT_EQ(append_game(FolderStorage(folder.dir, calls), game_of(2, 7)).error,
               "Your score could not be saved: the file is in use. Details: locking " + file +
                   " failed: Resource temporarily unavailable.");
     EXPECT_GE(calls.now, 100.0 + lock_wait_seconds);
@@ -153,7 +154,7 @@ TEST(DataFileTurns, ALockNotGrantedInTenSecondsLeavesTheFileAsItWas) {
     // Once the other instance lets go, the append goes through.
     ::close(other);
     const double before = calls.now;
-    EXPECT_EQ(append_game(folder.dir, game_of(2, 7), calls).error, "");
+    EXPECT_EQ(append_game(FolderStorage(folder.dir, calls), game_of(2, 7)).error, "");
     EXPECT_EQ(calls.now, before);
     EXPECT_EQ(folder.bytes(), stored + line_of(2, 7));
 }
@@ -180,7 +181,7 @@ TEST(DataFileTurns, AFileSystemWithoutLocksIsWrittenAsItIs) {
             error.replace(error.find('$'), 1, (folder.dir / "amath.txt").string());
             error = "Your score could not be saved: " + error;
         }
-        EXPECT_EQ(append_game(folder.dir, game_of(3, 1), calls).error, error);
+        EXPECT_EQ(append_game(FolderStorage(folder.dir, calls), game_of(3, 1)).error, error);
         EXPECT_EQ(folder.bytes(), error.empty() ? line_of(3, 1) : "");
         EXPECT_EQ(calls.now, 100.0);
     }

@@ -1,5 +1,6 @@
 // The player data file, on real files in a folder of each test's own.
 #include "players/data_file.h"
+#include "players/folder_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ public:
     // The records of the player, in file order.
     std::vector<PlayerRecord> records_of(std::string_view name) {
         std::vector<PlayerRecord> found;
-        const FileOutcome visited = for_each_record(dir, [&](const PlayerRecord& r) {
+        const FileOutcome visited = for_each_record(FolderStorage(dir), [&](const PlayerRecord& r) {
             if (r.player_name == name) found.push_back(r);
         });
         EXPECT_TRUE(visited.ok()) << visited.error;
@@ -65,13 +66,13 @@ public:
     // last of them and the highest.
     std::vector<std::int16_t> scores_of(std::string_view name, int game, bool time_trial, int way) {
         std::vector<std::int16_t> all;
-        const FileOutcome visited = for_each_record(dir, [&](const PlayerRecord& r) {
+        const FileOutcome visited = for_each_record(FolderStorage(dir), [&](const PlayerRecord& r) {
             if (r.player_name == name && r.game_number == game && r.time_trial_game == time_trial &&
                 r.way_to_play == way)
                 all.push_back(r.game_score);
         });
         EXPECT_TRUE(visited.ok()) << visited.error;
-        const Scores s = read_scores(dir, {name, std::int16_t(game), time_trial, std::int16_t(way)});
+        const Scores s = read_scores(FolderStorage(dir), {name, std::int16_t(game), time_trial, std::int16_t(way)});
         EXPECT_TRUE(s.ok()) << s.error;
         EXPECT_EQ(s.matching_games, static_cast<std::int64_t>(all.size()));
         const std::size_t last = std::min<std::size_t>(all.size(), last_scores_kept);
@@ -102,28 +103,28 @@ PlayerRecord record(std::string name, int game, bool time_trial, int score, int 
 }
 
 TEST_F(DataFileTest, PrepareCreatesAMissingFileAndLeavesAnExistingOneAlone) {
-    const Scores before = read_scores(dir, {"Ann", 101, false, 0});
+    const Scores before = read_scores(FolderStorage(dir), {"Ann", 101, false, 0});
     EXPECT_TRUE(before.ok()) << before.error;  // no file yet: no records, no failure
     EXPECT_FALSE(fs::exists(file));
 
-    ASSERT_TRUE(prepare_data_file(dir).ok());
+    ASSERT_TRUE(prepare_data_file(FolderStorage(dir)).ok());
     ASSERT_TRUE(fs::is_regular_file(file));
     EXPECT_EQ(fs::file_size(file), 0u);
-    const PlayerNames none = read_player_names(dir);
+    const PlayerNames none = read_player_names(FolderStorage(dir));
     EXPECT_TRUE(none.ok());
     EXPECT_TRUE(none.names.empty());
 
     const std::string stored = line("Ann", 203, false, 1040) + "half a line";
     write_file(stored);
-    ASSERT_TRUE(prepare_data_file(dir).ok());
+    ASSERT_TRUE(prepare_data_file(FolderStorage(dir)).ok());
     EXPECT_EQ(file_bytes(), stored);
 }
 
 TEST_F(DataFileTest, AppendWritesExactlyTheDocumentedLine) {
-    ASSERT_TRUE(append_game(dir, record("Jo Example", 203, false, 1040, 30, 1)).ok());
+    ASSERT_TRUE(append_game(FolderStorage(dir), record("Jo Example", 203, false, 1040, 30, 1)).ok());
     EXPECT_EQ(file_bytes(), "\"Jo Example\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n");
 
-    ASSERT_TRUE(append_game(dir, record("Jo Example", 121, true, -20, 1000, 2, "12-31-2024")).ok());
+    ASSERT_TRUE(append_game(FolderStorage(dir), record("Jo Example", 121, true, -20, 1000, 2, "12-31-2024")).ok());
     EXPECT_EQ(file_bytes(),
               "\"Jo Example\",\"05-13-1998\",203,#FALSE#,1040,30,1\r\n"
               "\"Jo Example\",\"12-31-2024\",121,#TRUE#,-20,1000,2\r\n");
@@ -139,9 +140,9 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
         record("  blanks  ", 202, true, 560, 15, 0),
         record("Ann", 110, true, 900, 20, 1),
     };
-    for (const PlayerRecord& g : games) ASSERT_TRUE(append_game(dir, g).ok());
+    for (const PlayerRecord& g : games) ASSERT_TRUE(append_game(FolderStorage(dir), g).ok());
 
-    const PlayerNames names = read_player_names(dir);
+    const PlayerNames names = read_player_names(FolderStorage(dir));
     ASSERT_TRUE(names.ok()) << names.error;
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "ann", "Jo, Example", "Zo\xC3\xAB \xE6\x9D\x8E",
                                                      "Ren\xE9\x80\xFF", "  blanks  "}));
@@ -154,17 +155,17 @@ TEST_F(DataFileTest, RecordsReadBackAsTheyWereWritten) {
     // Sign-in's history holds only the records whose settings it can
     // restore: not Ann's last game, Choose Formula in practice, which no
     // menu offers.
-    const PlayerHistory ann = read_player_history(dir, "Ann");
+    const PlayerHistory ann = read_player_history(FolderStorage(dir), "Ann");
     ASSERT_TRUE(ann.ok()) << ann.error;
     EXPECT_EQ(ann.games, 1);
     ASSERT_TRUE(ann.last.has_value());
     EXPECT_EQ(*ann.last, games.front());
     EXPECT_FALSE(ann.played_figure_formula);
-    const PlayerHistory other_ann = read_player_history(dir, "ann");
+    const PlayerHistory other_ann = read_player_history(FolderStorage(dir), "ann");
     EXPECT_EQ(other_ann.games, 1);
     EXPECT_TRUE(other_ann.played_figure_formula);
-    EXPECT_EQ(read_player_history(dir, "Jo, Example").games, 0);
-    const PlayerHistory nobody = read_player_history(dir, "ANN");
+    EXPECT_EQ(read_player_history(FolderStorage(dir), "Jo, Example").games, 0);
+    const PlayerHistory nobody = read_player_history(FolderStorage(dir), "ANN");
     EXPECT_EQ(nobody.games, 0);
     EXPECT_FALSE(nobody.last.has_value());
 }
@@ -173,7 +174,7 @@ TEST_F(DataFileTest, LineFeedAloneAndAMissingLastLineEndAreAccepted) {
     write_file(line("Ann", 101, false, 100, 30, 0, "\n") + "\n" + line("Bob", 101, false, 1, 30, 0, "\r\n") +
                line("Ann", 101, false, 200, 30, 0, "\n") + line("Ann", 101, false, 300, 30, 0, ""));
     EXPECT_EQ(scores_of("Ann", 101, false, 0), (std::vector<std::int16_t>{100, 200, 300}));
-    const PlayerNames names = read_player_names(dir);
+    const PlayerNames names = read_player_names(FolderStorage(dir));
     EXPECT_EQ(names.names, (std::vector<std::string>{"Ann", "Bob"}));
 }
 
@@ -209,19 +210,19 @@ TEST_F(DataFileTest, DamagedLinesAreSkippedWithoutShiftingLaterRecords) {
         SCOPED_TRACE(d.substr(0, 60));
         write_file(line("Ann", 203, false, 100) + d + "\r\n" + line("Ann", 203, false, 200));
         EXPECT_EQ(scores_of("Ann", 203, false, 0), (std::vector<std::int16_t>{100, 200}));
-        EXPECT_EQ(read_player_history(dir, "Ann").games, 2);
+        EXPECT_EQ(read_player_history(FolderStorage(dir), "Ann").games, 2);
 
         // The same damage under a new name adds no name.
         std::string other = d;
         for (std::size_t at; (at = other.find("Ann")) != std::string::npos;) other.replace(at, 3, "Bob");
         write_file(line("Ann", 203, false, 100) + other + "\r\n" + line("Cy", 203, false, 200));
-        EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Ann", "Cy"}));
+        EXPECT_EQ(read_player_names(FolderStorage(dir)).names, (std::vector<std::string>{"Ann", "Cy"}));
     }
     // Damaged names (quotes missing, a CR inside) do not count as Bob's first game.
     write_file("Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n\"Bob,\"05-13-1998\",203,#FALSE#,999,30,0\r\n"
                "\"B\rob\",\"05-13-1998\",203,#FALSE#,999,30,0\r\n" +
                line("Cy", 203, false, 200) + line("Bob", 203, false, 300) + line("B\rob", 203, false, 400));
-    EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{"Cy", "Bob"}));
+    EXPECT_EQ(read_player_names(FolderStorage(dir)).names, (std::vector<std::string>{"Cy", "Bob"}));
 }
 
 // However the last line ends, a new record starts a line of its own and the
@@ -246,7 +247,7 @@ TEST_F(DataFileTest, AppendStartsALineOfItsOwnAfterAnyLastLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write_file(c.stored);
-        ASSERT_EQ(append_game(dir, record("Ann", 101, false, 200, 30, 0)).error, "");
+        ASSERT_EQ(append_game(FolderStorage(dir), record("Ann", 101, false, 200, 30, 0)).error, "");
         EXPECT_EQ(file_bytes(), c.after);
         EXPECT_EQ(scores_of("Ann", 101, false, 0), c.scores);
     }
@@ -265,7 +266,7 @@ TEST_F(DataFileTest, EveryLineLengthIsReadWhole) {
     }
     for (int copy = 0; copy < 4; ++copy) text += text;  // sixteen times: past the first read's end
     write_file(text);
-    EXPECT_EQ(read_player_names(dir).names, expected);
+    EXPECT_EQ(read_player_names(FolderStorage(dir)).names, expected);
     for (int length : {1, 63, 64, 65, 127, 200}) {
         SCOPED_TRACE(length);
         const std::int16_t score = static_cast<std::int16_t>(length);
@@ -284,9 +285,9 @@ TEST_F(DataFileTest, TheLongestLineIsReadWhereverItsLineEndFalls) {
         SCOPED_TRACE(shift);
         const std::string before(shift, '\n');
         write_file(before + longest + "\r\n" + line("Cy", 101, false, 2));
-        EXPECT_EQ(read_player_names(dir).names, (std::vector<std::string>{name, "Cy"}));
+        EXPECT_EQ(read_player_names(FolderStorage(dir)).names, (std::vector<std::string>{name, "Cy"}));
         write_file(before + too_long + "\r\n" + line("Cy", 101, false, 2));
-        EXPECT_EQ(read_player_names(dir).names, std::vector<std::string>{"Cy"});
+        EXPECT_EQ(read_player_names(FolderStorage(dir)).names, std::vector<std::string>{"Cy"});
     }
 }
 
@@ -299,7 +300,7 @@ TEST_F(DataFileTest, EveryNameIsListed) {
         expected.push_back(name);
     }
     write_file(text);
-    const PlayerNames names = read_player_names(dir);
+    const PlayerNames names = read_player_names(FolderStorage(dir));
     ASSERT_TRUE(names.ok()) << names.error;
     EXPECT_EQ(names.names, expected);
 }
@@ -326,7 +327,7 @@ TEST_F(DataFileTest, ScoresCoverEveryGameOfTheKind) {
     std::string text;
     for (int i = 0; i < 10006; ++i) text += line("Ann", 101, false, i == 3 ? 1300 : i == 7 ? 1250 : i % 1000);
     write_file(text);
-    const Scores s = read_scores(dir, {"Ann", 101, false, 0});
+    const Scores s = read_scores(FolderStorage(dir), {"Ann", 101, false, 0});
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_EQ(s.matching_games, 10006);
     EXPECT_EQ(s.top, (std::vector<std::int16_t>{1300, 1250, 999, 999, 999, 999, 999, 999, 999, 999}));
@@ -354,7 +355,7 @@ TEST_F(DataFileTest, AppendRefusesWhatTheFormatCannotHold) {
          "Your score could not be saved: the date is not in the form mm-dd-yyyy."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(append_game(dir, c.game).error, c.reason);
+        EXPECT_EQ(append_game(FolderStorage(dir), c.game).error, c.reason);
         EXPECT_EQ(file_bytes(), stored);
     }
 }
@@ -390,11 +391,11 @@ TEST_F(DataFileTest, ANameTheReadersListCanBeWrittenAgain) {
         ASSERT_EQ(stored_line.size(), c.line_bytes);
         const std::string stored = line("Ann", 101, false, 1) + stored_line + "\r\n" + line("Cy", 101, false, 2);
         write_file(stored);
-        EXPECT_EQ(read_player_names(dir).names,
+        EXPECT_EQ(read_player_names(FolderStorage(dir)).names,
                   (c.listed ? std::vector<std::string>{"Ann", name, "Cy"} : std::vector<std::string>{"Ann", "Cy"}));
         EXPECT_EQ(records_of(name).size(), c.listed ? 1u : 0u);
 
-        EXPECT_EQ(append_game(dir, record(name, 101, false, 510, 30, 0)).error, c.error);
+        EXPECT_EQ(append_game(FolderStorage(dir), record(name, 101, false, 510, 30, 0)).error, c.error);
         EXPECT_EQ(file_bytes(), c.error.empty() ? stored + line(name, 101, false, 510) : stored);
         EXPECT_EQ(records_of(name).size(), static_cast<std::size_t>(c.games_after));
     }
@@ -408,17 +409,17 @@ TEST_F(DataFileTest, AFolderWhereTheFileShouldBeFailsEveryAccess) {
     const std::string write_tail = cause + "opening " + file.string() + " failed: Is a directory.";
     const std::string read_tail = cause + file.string() + " is a folder.";
 
-    EXPECT_EQ(prepare_data_file(dir).error, "The player data file could not be created" + write_tail);
-    EXPECT_EQ(read_player_names(dir).error, "The list of players could not be read" + read_tail);
-    EXPECT_EQ(read_player_history(dir, "Ann").error, "Your earlier settings could not be read" + read_tail);
-    EXPECT_EQ(append_game(dir, record("Ann", 101, false, 1, 30, 0)).error,
+    EXPECT_EQ(prepare_data_file(FolderStorage(dir)).error, "The player data file could not be created" + write_tail);
+    EXPECT_EQ(read_player_names(FolderStorage(dir)).error, "The list of players could not be read" + read_tail);
+    EXPECT_EQ(read_player_history(FolderStorage(dir), "Ann").error, "Your earlier settings could not be read" + read_tail);
+    EXPECT_EQ(append_game(FolderStorage(dir), record("Ann", 101, false, 1, 30, 0)).error,
               "Your score could not be saved" + write_tail);
-    const Scores s = read_scores(dir, {"Ann", 101, false, 0});
+    const Scores s = read_scores(FolderStorage(dir), {"Ann", 101, false, 0});
     EXPECT_EQ(s.error, "Your earlier scores could not be read" + read_tail);
     EXPECT_TRUE(s.last.empty());
     EXPECT_TRUE(s.top.empty());
     int visited = 0;
-    EXPECT_EQ(for_each_record(dir, [&](const PlayerRecord&) { ++visited; }).error,
+    EXPECT_EQ(for_each_record(FolderStorage(dir), [&](const PlayerRecord&) { ++visited; }).error,
               "The player data file could not be read" + read_tail);
     EXPECT_EQ(visited, 0);
 
@@ -536,8 +537,8 @@ TEST_F(DataFileTest, WhatCannotHoldRecordsIsSaidForWhatItIs) {
         fs::remove(file);
         c.make(*this);
         const std::string said = as_ordinary_user(dir, [&] {
-            return prepare_data_file(dir).error + "\n" + read_player_names(dir).error + "\n" +
-                   append_game(dir, record("Ann", 101, false, 1, 30, 0)).error;
+            return prepare_data_file(FolderStorage(dir)).error + "\n" + read_player_names(FolderStorage(dir)).error + "\n" +
+                   append_game(FolderStorage(dir), record("Ann", 101, false, 1, 30, 0)).error;
         });
         std::string expected = c.prepare + "\n" + c.names + "\n" + c.append;
         for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, file.string());
@@ -578,13 +579,13 @@ TEST_F(DataFileTest, AnAppendCutShortIsSavedOnlyWhenItReadsBack) {
         tight.rlim_cur = stored.size() + c.room;
         const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const FileOutcome outcome = append_game(dir, record("Ann", 101, false, 300, 30, 0));
+        const FileOutcome outcome = append_game(FolderStorage(dir), record("Ann", 101, false, 300, 30, 0));
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, old_handler);
 
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(file_bytes(), stored + cut.substr(0, c.kept));
-        ASSERT_TRUE(append_game(dir, record("Ann", 101, false, 400, 30, 0)).ok());
+        ASSERT_TRUE(append_game(FolderStorage(dir), record("Ann", 101, false, 400, 30, 0)).ok());
         EXPECT_EQ(scores_of("Ann", 101, false, 0), c.scores_after_next);
     }
 }
@@ -676,14 +677,14 @@ TEST_F(DataFileTest, AnAppendThatFailsLeavesTheFileAsItWas) {
         SCOPED_TRACE(c.name);
         write_file(stored);
         ScriptedSystem system(c.faults);
-        EXPECT_EQ(append_game(dir, record("Ann", 101, false, 300, 30, 0), system).error, c.error);
+        EXPECT_EQ(append_game(FolderStorage(dir, system), record("Ann", 101, false, 300, 30, 0)).error, c.error);
         EXPECT_EQ(file_bytes(), stored + c.added);
     }
 }
 
 TEST_F(DataFileTest, AMissingFolderIsReported) {
     const fs::path missing = dir / "gone";
-    EXPECT_EQ(prepare_data_file(missing).error,
+    EXPECT_EQ(prepare_data_file(FolderStorage(missing)).error,
               "The player data file could not be created: the folder does not exist. Details: opening " +
                   (missing / "amath.txt").string() + " failed: No such file or directory.");
     EXPECT_FALSE(fs::exists(missing));

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "players/folder_storage.h"
 #include "ui/platform.h"
 
 namespace duo::testing {
@@ -37,6 +38,9 @@ struct FakePlatform : Platform {
     double seconds_since_midnight() override { return now; }
     double monotonic_seconds() override { return mono; }
     std::string today_mm_dd_yyyy() override { return today; }
+    // The local time a problem logged ends at.
+    LocalTime local{1998, 5, 13, 10, 0, 0, 120};
+    LocalTime local_time() override { return local; }
     double random() override {
         if (script.empty()) return fallback_random;
         double r = script.front();
@@ -73,6 +77,7 @@ struct FakePlatform : Platform {
         if (dir.empty()) dir = own_dir_.make();
         return dir;
     }
+    std::shared_ptr<const Storage> storage() override { return std::make_shared<FolderStorage>(working_dir()); }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
     // Files to save to, answered in turn (none left: cancelled), and the PDFs written.
@@ -93,6 +98,13 @@ struct FakePlatform : Platform {
     std::string write_table_pdf(const std::filesystem::path& file, const TableDocument& table) override {
         pdfs.emplace_back(file, table);
         return pdf_error;
+    }
+    // A machine with a print of its own (a browser's) takes the tables to print.
+    bool own_print = false;
+    std::vector<TableDocument> printed;
+    bool print_table(const TableDocument& table) override {
+        if (own_print) printed.push_back(table);
+        return own_print;
     }
 
     // File work is done at once, unless held: then it waits, in order, until

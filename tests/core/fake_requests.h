@@ -22,6 +22,8 @@ struct RecordingRequests : Requests {
         if (start_problem) ++reloads_started;
     }
     void store_game() override { ++stores; }
+    std::vector<ProblemDone> problems;  // logged
+    void log_problem(const ProblemDone& problem) override { problems.push_back(problem); }
     // Questions are answered at once: the quit question with quit_answer,
     // any other with `answer`.
     void ask_quit(bool keep_screen, std::function<void()> on_yes) override {

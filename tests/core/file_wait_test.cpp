@@ -66,6 +66,7 @@ struct FileWait : ShellFixture {
             square.kind = Event::Kind::click;
             app->dispatch(square);
             run_for(p < 10 ? 2.5 : 0.1);
+            platform.finish_file_work();  // the problem's line in the problem log
         }
         ASSERT_EQ(app->board()->screen.start_label.caption, "show scores");
     }
@@ -168,7 +169,10 @@ TEST_F(FileWait, TheSummaryFollowsItsRecordAndRanksAGameThatWasNotSaved) {
         const bool refused = c.player != "Ann Lee";
         std::vector<std::string> titles;
         for (const MessageBox& box : platform.boxes) titles.push_back(box.title);
-        EXPECT_EQ(titles, refused ? std::vector<std::string>{"Score not saved"} : std::vector<std::string>{});
+        // A name the files cannot hold: said by the log at the first problem, by the record at the end.
+        const std::vector<std::string> said =
+            refused ? std::vector<std::string>{"Problem log", "Score not saved"} : std::vector<std::string>{};
+        EXPECT_EQ(titles, said);
 
         platform.finish_file_work();
         ASSERT_EQ(app->main_screen(), ScreenId::summary);

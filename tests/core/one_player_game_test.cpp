@@ -305,6 +305,63 @@ TEST_F(OnePlayerGame, TenWrongAnswersEndTheGameAndAppendTheRecord) {
     EXPECT_FALSE(screen().chalk_board.visible);
 }
 
+// Every problem of a one-player game goes to the problem log as it ends:
+// the first answer as judged, the time it took, the hints on show; a hint
+// that comes after the answer is not counted.
+TEST_F(OnePlayerGame, EveryProblemIsLoggedAsItEnds) {
+    Settings s;
+    s.way_to_play = figure_formula;
+    s.hint_delay = 5;
+    start(s);
+    std::string expected;
+    const auto line = [&](const char* answer, const char* seconds, int hints) {
+        return "\"Ann Lee\",\"1998-05-13T10:00:00+02:00\",101," + std::to_string(board().state.family()) + "," +
+               std::to_string(board().state.formula_number) + ",2,1," + answer + "," + seconds + "," +
+               std::to_string(hints) + ",#TRUE#\r\n";
+    };
+    click_start();
+    run(3.0);
+    click_square(right_square());
+    expected += line("right", "3.1", 0);
+    run(6.0);  // past the time of the first hint, which no longer comes
+    EXPECT_EQ(board().state.hint_stage, 0);
+    click_start();
+    run(5.5);
+    click_square(wrong_square());
+    expected += line("wrong", "5.6", 1);
+    run(2.5);
+    click_start();
+    run(10.4);
+    click_square(right_square());
+    expected += line("right", "10.5", 2);
+    run(0.1);
+    std::ifstream in(dir / "amath-problems.txt", std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_EQ(log.str(), expected);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+// A log that cannot be written is said once; the game and its record go on.
+TEST_F(OnePlayerGame, AProblemLogThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
+    fs::create_directory(dir / "amath-problems.txt");
+    start(Settings{});
+    for (int p = 1; p <= 10; ++p) {
+        click_start();
+        run(1.0);
+        click_square(wrong_square());
+        run(p < 10 ? 2.5 : 0.1);
+    }
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, "Problem log");
+    EXPECT_EQ(platform.boxes[0].text,
+              "Your answer could not be logged: a folder named amath-problems.txt stands where the file should be. "
+              "Details: opening " + (dir / "amath-problems.txt").string() +
+                  " failed: Is a directory.\n\nYou can play on; answers "
+              "that cannot be logged do not count towards your mastery.");
+    EXPECT_EQ(data_file(), "\"Ann Lee\",\"05-13-1998\",101,#FALSE#,-200,30,0\r\n");
+}
+
 // The start button does what the game has reached, whatever its caption says
 // (the caption is in the player's language): at the end it leads to the
 // scores, in the game to the next problem.

@@ -248,6 +248,26 @@ TEST_F(ProgressWindows, TheOverviewExportsWhatItShows) {
               "The file " + (platform.dir / "missing" / "out.csv").string() + " could not be opened for writing.");
 }
 
+// A machine with a print of its own (a browser) gets the table shown, and
+// no file name is asked for: its print asks where the table goes.
+TEST_F(ProgressWindows, TheOwnPrintOfAMachineTakesTheTableWithoutAFileName) {
+    open_with(three_players);
+    menu("class_overview_menu");
+    platform.own_print = true;
+    table_event(Event::Kind::text_change, "name_filter_textbox", -1, "n");
+    table_event(Event::Kind::click, "export_pdf_button");
+    ASSERT_EQ(platform.printed.size(), 1u);
+    EXPECT_EQ(platform.printed[0].title, "Class Overview");
+    EXPECT_EQ(platform.printed[0].columns, overview()->screen.overview_table.columns);
+    EXPECT_EQ(platform.printed[0].rows, overview()->screen.overview_table.rows);
+    ASSERT_EQ(platform.printed[0].rows.size(), 2u);
+    EXPECT_EQ(platform.printed[0].rows[0][0], "Ann");
+    EXPECT_EQ(platform.printed[0].rows[1][0], "Dana");
+    EXPECT_TRUE(platform.save_questions.empty());
+    EXPECT_TRUE(platform.pdfs.empty());
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
 // The windows' read waits on the disk away from the window's thread: the
 // board goes on meanwhile, the window opens when the read is done, and a
 // close asked for while it reads wins.

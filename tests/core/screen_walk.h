@@ -13,6 +13,7 @@
 #include "fake_requests.h"
 #include "player_folder.h"
 #include "players/summary_screen.h"
+#include "players/folder_storage.h"
 #include "shell_fixture.h"
 
 namespace duo::testing {
@@ -172,7 +173,7 @@ struct ScreenWalk : ShellFixture {
             s.game_score = 1040;
             GameKind kind = kind_of_game(s);
             kind.player_name = s.player_name;
-            SummaryScreen summary(s, fp, requests, read_scores(folder.dir, kind), true);
+            SummaryScreen summary(s, fp, requests, read_scores(FolderStorage(folder.dir), kind), true);
             ASSERT_TRUE(summary.screen.Promotion_screen_container.visible);
             for (int i = 0; i < 140; ++i) {
                 look_at(summary);

@@ -1,5 +1,6 @@
 // Which wave file each sound operation plays, and which ones ignore the
 // Sound Off setting.
+#include "players/folder_storage.h"
 #include "engine/sounds.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,13 @@ struct RecordingPlatform : Platform {
     double seconds_since_midnight() override { return 0; }
     double monotonic_seconds() override { return 0; }
     std::string today_mm_dd_yyyy() override { return "01-01-2000"; }
+    duo::LocalTime local_time() override { return {2000, 1, 1, 0, 0, 0, 0}; }
     double random() override { return 0; }
     void play_wave(std::string_view file) override { played.emplace_back(file); }
     void beep() override { played.emplace_back("<beep>"); }
     void ask(const MessageBox&, std::function<void(Choice)> answered) override { answered(Choice::ok); }
     std::filesystem::path working_dir() override { return {}; }
+    std::shared_ptr<const duo::Storage> storage() override { return std::make_shared<duo::FolderStorage>(working_dir()); }
     int screen_width() override { return 1024; }
     int screen_height() override { return 768; }
 };

@@ -15,6 +15,7 @@
 #include "fake_requests.h"
 #include "player_folder.h"
 #include "players/summary_screen.h"
+#include "players/folder_storage.h"
 #include "shell/app.h"
 
 namespace duo {
@@ -64,7 +65,7 @@ struct SummaryFixture {
     }
     // The summary with the scores as the data file holds them now.
     void load(bool game_on_file = true) {
-        summary = std::make_unique<SummaryScreen>(settings, platform, requests, read_scores(folder.dir, kind_of_game(settings)),
+        summary = std::make_unique<SummaryScreen>(settings, platform, requests, read_scores(FolderStorage(folder.dir), kind_of_game(settings)),
                                             game_on_file);
     }
     SummaryElements& screen() { return summary->screen; }

@@ -127,12 +127,6 @@ TEST_F(KeysInWindow, MenuTextsAreTheCaptionsWithAccessKeys) {
     for (const auto& [name, text] : keys) EXPECT_EQ(window->action(name)->text().toStdString(), text) << name;
 }
 
-TEST(AccessKeys, TakenKeysAndAmpersands) {
-    EXPECT_EQ(with_access_keys({"Sound", "Save", "S", "Tom & Jerry"}),
-              (std::vector<QString>{"&Sound", "S&ave", "S", "&Tom && Jerry"}));
-    EXPECT_EQ(without_access_key(QStringLiteral("&Tom && Jerry")), QStringLiteral("Tom & Jerry"));
-}
-
 TEST_F(KeysInWindow, AltWithTheAccessKeyAndF10OpenTheMenus) {
     load(101, calculate_value);
     auto* ways = window->findChild<QMenu*>(QStringLiteral("ways_menu"));

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace duo::web {
@@ -94,6 +97,24 @@ b"})",
 TEST(ReadEvent, NumbersOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(described(read_event(R"({"kind":"click","index":3e12,"x":-5e12,"selected":7})")),
               "main click  -1 x=0 y=0 key=0 code=0 text='' selected=7 checked=none");
+}
+
+// What the page kept of a frame's "keep", handed back: its texts, whatever
+// else a damaged or hand-made store holds left out.
+TEST(ReadTexts, TakesTheTextsOfOneFlatObject) {
+    using Texts = std::map<std::string, std::string>;
+    const std::vector<std::pair<std::string, std::optional<Texts>>> cases = {
+        {R"({"view/zoom_percent":"175","view/language":"de"})", Texts{{"view/zoom_percent", "175"},
+                                                                       {"view/language", "de"}}},
+        {R"( { "a" : "\u00dc\"" , "b":2, "c":true, "d":null } )", Texts{{"a", "\xc3\x9c\""}}},
+        {"{}", Texts{}},
+        {"", std::nullopt},
+        {"null", std::nullopt},
+        {R"(["a"])", std::nullopt},
+        {R"({"a":{"b":"c"}})", std::nullopt},
+        {R"({"a":"b"} x)", std::nullopt},
+    };
+    for (const auto& [json, texts] : cases) EXPECT_EQ(read_texts(json), texts) << json;
 }
 
 }  // namespace

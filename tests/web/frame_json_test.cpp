@@ -121,12 +121,14 @@ TEST(FrameJson, WritesEachOpenWindowWithItsSlotAndTheFileWait) {
     frame.note = "Saving your score\u2026";
     frame.note_in = 0.25;
     frame.zoom_percent = 150;
+    frame.keep = {{"view/zoom_percent", "150"}, {"view/language", "de \"1\""}};
     std::string help_elements = tiny_elements;
     help_elements.replace(help_elements.find(R"(Hello \"Ann\")"), 13, "Help");
     help_elements.replace(help_elements.find(R"("visible":true,"enabled":true,"left":5)"), 14, R"("visible":false)");
     EXPECT_EQ(frame_json(frame),
               R"({"finished":false,"busy":true,"note":"Saving your score…","note_in":0.25,)"
               R"("look":"standard","zoom_percent":150,)"
+              R"("keep":{"view/zoom_percent":"150","view/language":"de \"1\""},)"
               R"("controls":{"text":"#000000","ground":"#efefef","field_ground":"#ffffff",)"
               R"("selected_text":"#ffffff","selected_ground":"#308cc6","frame":"#a0a0a0"},)"
               R"("windows":[{"slot":"main","generation":3,"raises":0,)" +
@@ -139,6 +141,7 @@ TEST(FrameJson, AnEndedGameHasNoWindows) {
     frame.finished = true;
     EXPECT_EQ(frame_json(frame),
               R"({"finished":true,"busy":false,"note":"","note_in":0,"look":"standard","zoom_percent":100,)"
+              R"("keep":{},)"
               R"("controls":{"text":"#000000","ground":"#efefef","field_ground":"#ffffff",)"
               R"("selected_text":"#ffffff","selected_ground":"#308cc6","frame":"#a0a0a0"},"windows":[]})");
 }
@@ -282,13 +285,78 @@ TEST(ScreenJson, WritesEveryKindOfElementWithAllItsFields) {
                  e.sort_descending = true;
              });
          },
-         R"("columns":["Name","Games"],"rows":[["Ann","3"],["Bo","12"]],"right_aligned":[false,true],)"
+         R"("columns":["Name","Games"],"rows_key":"6bb79463a2c76eb7","rows":[["Ann","3"],["Bo","12"]],)"
+         R"("right_aligned":[false,true],)"
          R"("sort_column":1,"sort_descending":true,"font":{"face":"Arial","size":9.75,"bold":false,"italic":false}})"},
     };
     for (const KindCase& c : cases) {
         EXPECT_EQ(c.written(), empty_window + R"({"kind":")" + c.kind + R"(","id":"e",)" + common_members + c.expected +
                                    "]}")
             << c.kind;
+    }
+}
+
+TEST(RowsKey, IsTheSameForTheSameRowsAndTellsOthersApart) {
+    EXPECT_EQ(rows_key({{"Ann", "3"}, {"Bo", "12"}}), "6bb79463a2c76eb7");
+    EXPECT_EQ(rows_key({}), "cbf29ce484222325");
+    EXPECT_EQ(rows_key({{"Ann", "3"}, {"Bo", "13"}}), "74b97b63a7fa9abc");
+    // Where the cells and rows end counts, not only their letters.
+    const std::vector<std::vector<std::vector<std::string>>> apart = {
+        {{"ab", "c"}}, {{"a", "bc"}}, {{"a"}, {"bc"}}, {{"abc"}}, {{"ab", "c"}, {}}, {{"ab", "c", ""}}};
+    for (std::size_t i = 0; i < apart.size(); ++i)
+        for (std::size_t j = i + 1; j < apart.size(); ++j)
+            EXPECT_NE(rows_key(apart[i]), rows_key(apart[j])) << i << " " << j;
+}
+
+TEST(FrameJson, SendsATablesRowsOnlyWhenThePageHasThemNot) {
+    OneScreen<DataTable> table, other;
+    table.screen.element.name = "t";
+    table.screen.element.rows = {{"Ann", "3"}, {"Bo", "12"}};
+    other.screen.element.name = "t";
+    other.screen.element.rows = {{"Ann", "3"}, {"Bo", "12"}};
+    SentRows sent;
+    // Each step: the windows of the frame, what changes before it, and
+    // whether each window's rows are written.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<OpenWindow> windows;
+        std::vector<bool> rows_written;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, {{"class_overview", 1, 0, &table}}, {true}},
+        {"same rows", [] {}, {{"class_overview", 1, 0, &table}}, {false}},
+        {"same rows again", [] {}, {{"class_overview", 1, 0, &table}}, {false}},
+        {"a cell changed", [&] { table.screen.element.rows[1][1] = "13"; }, {{"class_overview", 1, 0, &table}}, {true}},
+        {"rows sorted", [&] { std::swap(table.screen.element.rows[0], table.screen.element.rows[1]); },
+         {{"class_overview", 1, 0, &table}}, {true}},
+        {"unchanged", [] {}, {{"class_overview", 1, 0, &table}}, {false}},
+        {"another window with a table of the same name", [] {},
+         {{"class_overview", 1, 0, &table}, {"progress", 4, 0, &other}}, {false, true}},
+        {"the screen loaded anew", [] {}, {{"class_overview", 2, 0, &table}, {"progress", 4, 0, &other}},
+         {true, false}},
+        {"closed", [] {}, {{"progress", 4, 0, &other}}, {false}},
+        {"opened again", [] {}, {{"class_overview", 2, 0, &table}, {"progress", 4, 0, &other}}, {true, false}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frame frame;
+        frame.windows = step.windows;
+        frame.sent = &sent;
+        const std::string json = frame_json(frame);
+        std::vector<bool> written;
+        for (std::size_t at = json.find(R"("rows_key":")"); at != std::string::npos;
+             at = json.find(R"("rows_key":")", at + 1))
+            written.push_back(json.compare(at + 29, 9, R"(,"rows":[)") == 0);
+        EXPECT_EQ(written, step.rows_written) << step.what << "\n" << json;
+        // Without the memory, every frame has every table's rows.
+        frame.sent = nullptr;
+        const std::string whole = frame_json(frame);
+        std::size_t tables = 0;
+        for (std::size_t at = whole.find(R"(","rows":[[)"); at != std::string::npos;
+             at = whole.find(R"(","rows":[[)", at + 1))
+            ++tables;
+        EXPECT_EQ(tables, step.windows.size()) << step.what;
     }
 }
 
@@ -309,19 +377,6 @@ TEST(HexColour, WritesTwoLowerCaseDigitsAChannel) {
     EXPECT_EQ(hex_colour(Rgb{0, 0, 0}), "#000000");
     EXPECT_EQ(hex_colour(Rgb{255, 16, 1}), "#ff1001");
     EXPECT_EQ(hex_colour(Rgb{48, 140, 198}), "#308cc6");
-}
-
-TEST(AccessKeys, TakeAFreeWordStartThenAnyFreeLetterOrDigit) {
-    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
-        {{"File", "Font", "Help"}, {"&File", "F&ont", "&Help"}},
-        {{"Sound On", "Sound Off"}, {"&Sound On", "Sound &Off"}},
-        {{"Save & Quit"}, {"&Save && Quit"}},
-        {{"10 Problems", "1 Problem"}, {"&10 Problems", "1 &Problem"}},
-        {{"ab", "AB", "ba"}, {"&ab", "A&B", "ba"}},
-        {{"(x)", "- -"}, {"(&x)", "- -"}},
-        {{}, {}},
-    };
-    for (const auto& [captions, keyed] : cases) EXPECT_EQ(with_access_keys(captions), keyed) << captions.size();
 }
 
 }  // namespace

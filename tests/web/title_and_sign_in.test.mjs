@@ -240,6 +240,24 @@ async function main() {
     await toSignIn(page);
     assert.equal(await exportedFile(page, downloads),
       `${games}"Ann Lee","05-13-2026",101,#FALSE#,${total},30,0\r\n`);
+    // Each of its ten problems is a line of the problem log, kept in the
+    // browser's store as a piece of its own.
+    const logged = await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open('algebra-duomara');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const all = open.result.transaction('pieces', 'readonly').objectStore('pieces').getAll();
+        all.onsuccess = () => {
+          const decoder = new TextDecoder();
+          resolve(all.result.filter((p) => p.file === 'amath-problems.txt').map((p) => decoder.decode(p.bytes)));
+          open.result.close();
+        };
+        all.onerror = () => reject(all.error);
+      };
+    }));
+    assert.equal(logged.length, 10, JSON.stringify(logged));
+    for (const line of logged)
+      assert.match(line, /^"Ann Lee","2026-05-13T\d\d:\d\d:\d\d[+-]\d\d:\d\d",101,1,[12],0,1,(right|wrong),\d+\.\d,0,#TRUE#\r\n$/);
 
     // A second new pupil after the first.
     const pupils = await page.$eval('.slot-main .el[data-id="player_name_list"]', (l) => l.textContent ?? '');

@@ -36,6 +36,7 @@ fuzz_all() {
   fuzz data_file 120000
   fuzz message_catalogue 300000
   fuzz record_line 1000000
+  fuzz problem_line 1000000
   fuzz_events 1000000
 }
 

@@ -64,5 +64,7 @@ web_test_all() {
   (cd "$here/web" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   (cd "$here/web" && npx tsc --noEmit -p .) || status=$?
   node "$here/tests/web/title_and_sign_in.test.mjs" "$web_build/site" || status=$?
+  node "$here/tests/web/class_table.test.mjs" "$web_build/site" || status=$?
+  node "$here/tests/web/print_keep_and_touch.test.mjs" "$web_build/site" || status=$?
   return "$status"
 }

@@ -5,9 +5,12 @@
 // the module, and what it shows comes back as a frame (src/web/frame_json.h).
 import { ask, askFileName } from './dialog.js';
 import { make } from './dom.js';
+import { keepView, keptView } from './kept_view.js';
 import { preloadPictures } from './picture.js';
+import { printTable } from './print.js';
 import { WindowView } from './renderer.js';
 import { beep, playWave, startAudioOnFirstGesture } from './sound.js';
+import { earlierDataFile, keepPieces, loadPieces, openStore } from './store.js';
 
 /** @typedef {import('./types.js').Frame} Frame */
 /** @typedef {import('./types.js').WindowFrame} WindowFrame */
@@ -16,7 +19,7 @@ import { beep, playWave, startAudioOnFirstGesture } from './sound.js';
 /**
  * What the page calls in the module (web/app.cmake exports them).
  * @typedef {Object} Game
- * @property {(chosen: string, browser: string, seed: number, highContrast: number) => number} start
+ * @property {(chosen: string, kept: string, browser: string, seed: number, highContrast: number) => number} start
  * @property {(json: string) => number} event
  * @property {(slot: string, code: string, key: number) => void} key
  * @property {(slot: string, interval: number, count: number) => void} tick
@@ -28,8 +31,9 @@ import { beep, playWave, startAudioOnFirstGesture } from './sound.js';
  * @property {() => string} frame
  */
 
-/** The pictures of the game's media. */
-const pictures = ['bulb', 'chalk_board', 'correct', 'frame_black', 'frame_yellow', 'hand_pointer', 'happy_face',
+/** The pictures of the game's media: the title's first, the others once it shows. */
+const titlePictures = ['bulb'];
+const pictures = ['chalk_board', 'correct', 'frame_black', 'frame_yellow', 'hand_pointer', 'happy_face',
   'incorrect', 'promotion_star', 'red_x', 'score_box', 'sign_in_picture', 'start_button', 'start_panel',
   'status_strip', 'summary_panel'];
 
@@ -46,8 +50,8 @@ const params = new URLSearchParams(location.search);
 
 /** @type {Game} */
 let game;
-/** The module's file system, where /data lives. @type {any} */
-let dataFolder;
+/** The store of the player's files. @type {IDBDatabase | null} */
+let store = null;
 /** @type {Map<string, WindowView>} */
 const views = new Map();
 /** @type {Map<string, {period: number, handle: number}>} */
@@ -84,6 +88,7 @@ function sync() {
 
 /** @param {Frame} frame */
 function draw(frame) {
+  keepView(frame.keep);
   if (frame.finished) {
     for (const view of views.values()) view.root.remove();
     views.clear();
@@ -209,13 +214,14 @@ function showBuzzers(main) {
   const touch = matchMedia('(any-hover: none) and (any-pointer: coarse)').matches || params.has('buzzers');
   const labels = ['q_player_label', 'p_player_label'].map((id) => main?.elements.find((e) => e.id === id));
   const show = touch && labels.every((l) => l && l.visible);
-  if (buzzers.hidden === !show) return;
-  buzzers.hidden = !show;
+  // Each button is named as its player's label is, in the language spoken.
   if (show) {
     const [q, p] = /** @type {HTMLButtonElement[]} */ ([...buzzers.querySelectorAll('button')]);
     for (const [b, l] of /** @type {[HTMLButtonElement | undefined, any][]} */ ([[q, labels[0]], [p, labels[1]]]))
-      if (b && l && 'caption' in l) b.setAttribute('aria-label', l.caption);
+      if (b && l && 'caption' in l && b.getAttribute('aria-label') !== l.caption) b.setAttribute('aria-label', l.caption);
   }
+  if (buzzers.hidden === !show) return;
+  buzzers.hidden = !show;
   // The windows make room for them.
   shownText = '';
   requestAnimationFrame(() => sync());
@@ -295,6 +301,14 @@ const hooks = {
       sync();
     });
   },
+  // Now, on the day a test names (?today=2026-05-13) if it names one.
+  now() {
+    const now = new Date();
+    const day = params.has('today') ? new Date(`${params.get('today')}T12:00:00`) : now;
+    if (Number.isNaN(day.getTime()) || day === now) return now;
+    day.setHours(now.getHours(), now.getMinutes(), now.getSeconds(), 0);
+    return day;
+  },
   // Today, unless a test names the day (?today=2026-05-13).
   today() {
     const day = params.has('today') ? new Date(`${params.get('today')}T12:00:00`) : new Date();
@@ -302,22 +316,18 @@ const hooks = {
   },
   screenWidth: () => window.screen.width,
   screenHeight: () => window.screen.height,
-  // What the game changed in /data goes back to IndexedDB; then the game
-  // hears whether the browser kept it. A test may have the storage refuse
+  // What the game appended to the player's files, handed over piece by
+  // piece (pieces), then kept in the store (keep); then the game hears
+  // whether the browser kept it. A test may have the storage refuse
   // (?refuse-storage), as a private window or a full disk does.
-  writeBack() {
-    /** @param {boolean} kept */
-    const done = (kept) => {
-      game.kept(kept ? 1 : 0);
+  /** @type {import('./store.js').Piece[]} */
+  pieces: [],
+  /** @param {import('./store.js').Piece[]} appended */
+  keep(appended) {
+    const kept = params.has('refuse-storage') ? Promise.resolve(false) : keepPieces(store, appended);
+    kept.then((ok) => {
+      game.kept(ok ? 1 : 0);
       sync();
-    };
-    if (params.has('refuse-storage')) {
-      setTimeout(() => done(false), 0);
-      return;
-    }
-    dataFolder.syncfs(false, (/** @type {unknown} */ error) => {
-      if (error) console.warn('The data folder could not be kept:', error);
-      done(!error);
     });
   },
   // One piece of file work per task of the page.
@@ -327,6 +337,8 @@ const hooks = {
       sync();
     }, 0);
   },
+  /** @param {import('./print.js').PrintedTable} table */
+  printTable: (table) => printTable(table),
   /** @param {string} code */
   languageChanged(code) {
     document.documentElement.lang = code.replace('_', '-');
@@ -381,11 +393,17 @@ function holdTheOnlyGame() {
 
 async function start() {
   startAudioOnFirstGesture();
-  // The pictures load while the module starts.
-  const picturesLoaded = preloadPictures(pictures);
+  // The title's pictures load while the module starts.
+  const picturesLoaded = preloadPictures(titlePictures);
+  // The player's files' store opens while the module loads.
+  const storeOpened = openStore();
   const { default: createDuoModule } = await import(new URL('../duo.js', import.meta.url).href);
   const module = await createDuoModule({ duoHooks: hooks });
-  module.cwrap('duo_speak', null, ['string', 'string'])(params.get('lang') ?? '', browserLanguages());
+  // The module's memory in bytes, for a benchmark's eyes only (?memory; bench/web_memory.mjs).
+  if (params.has('memory')) /** @type {any} */ (window).duoWasmBytes = () => module.HEAPU8.buffer.byteLength;
+  // The language: ?lang=, else the one the player chose last time, else the browser's.
+  const kept = keptView();
+  module.cwrap('duo_speak', null, ['string', 'string', 'string'])(params.get('lang') ?? '', kept, browserLanguages());
   // One game at a time in a browser: two tabs would each keep a copy of
   // the data file, and the one written last would lose the other's games.
   if (!(await holdTheOnlyGame())) {
@@ -396,22 +414,16 @@ async function start() {
     }
     return;
   }
-  const fs = module.FS;
-  dataFolder = fs;
-  // The data folder lives in the browser's IndexedDB: loaded before the game starts.
-  fs.mkdir('/data');
-  fs.mount(fs.filesystems.IDBFS, {}, '/data');
-  await new Promise((done) => fs.syncfs(true, (/** @type {unknown} */ error) => {
-    if (error) console.warn('The data folder could not be read:', error);
-    done(undefined);
-  }));
+  // The player's files live in the browser's IndexedDB: loaded before the game starts.
+  store = await storeOpened;
+  await loadFiles(module);
   // Scores are worth keeping: the browser is asked not to clear them when
   // it runs short of room (it may say no; the export is there for that).
   navigator.storage?.persist?.().catch(() => undefined);
   await picturesLoaded;
   const cwrap = module.cwrap;
   game = {
-    start: cwrap('duo_start', 'number', ['string', 'string', 'number', 'number']),
+    start: cwrap('duo_start', 'number', ['string', 'string', 'string', 'number', 'number']),
     event: cwrap('duo_event', 'number', ['string']),
     key: cwrap('duo_key', null, ['string', 'string', 'number']),
     tick: cwrap('duo_tick', null, ['string', 'number', 'number']),
@@ -424,7 +436,8 @@ async function start() {
   };
   const seed = params.has('seed') ? Number(params.get('seed')) >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0] ?? 1;
   const contrast = matchMedia('(prefers-contrast: more)');
-  game.start(params.get('lang') ?? '', browserLanguages(), seed, contrast.matches ? 1 : 0);
+  // The look kept from last time, else the system's wish for contrast.
+  game.start(params.get('lang') ?? '', kept, browserLanguages(), seed, contrast.matches ? 1 : 0);
   // A change of the system's contrast setting while the game runs.
   contrast.addEventListener('change', () => {
     if (!shown || (shown.look !== 'standard') === contrast.matches) return;
@@ -437,14 +450,58 @@ async function start() {
     shownText = '';
     sync();
   });
-  for (const b of buzzers.querySelectorAll('button'))
+  // A buzzer sounds as the finger lands, not when it lifts: the quicker
+  // player wins. A click that no pointer made (a screen reader's, or the
+  // keyboard's) buzzes too.
+  for (const b of buzzers.querySelectorAll('button')) {
+    const letter = /** @type {HTMLElement} */ (b).dataset.key ?? '';
     b.addEventListener('pointerdown', (e) => {
       e.preventDefault();
-      buzz(/** @type {HTMLElement} */ (b).dataset.key ?? '');
+      buzz(letter);
     });
+    b.addEventListener('click', (e) => {
+      if (/** @type {MouseEvent} */ (e).detail === 0) buzz(letter);
+    });
+    // A long press is a buzz held down, not a question for the browser's menu.
+    b.addEventListener('contextmenu', (e) => e.preventDefault());
+  }
   offerDataFile(module);
   sync();
+  // The other pictures once the title is drawn.
+  requestAnimationFrame(() => setTimeout(() => preloadPictures(pictures), 0));
   registerServiceWorker();
+}
+
+/**
+ * Hands the module every file's pieces from the store, in order. The first
+ * start of this version takes over the data file that the page's first
+ * version kept. A store that cannot be read is not written to either: the
+ * game then says that no score is kept, and what the store holds stays.
+ * @param {any} module
+ */
+async function loadFiles(module) {
+  if (!store) return;
+  /** @type {import('./store.js').Piece[]} */
+  let pieces;
+  try {
+    pieces = await loadPieces(store);
+    if (pieces.length === 0) {
+      const earlier = await earlierDataFile();
+      const taken = earlier ? [{ file: 'amath.txt', bytes: earlier }] : [];
+      if (taken.length > 0 && await keepPieces(store, taken)) pieces = taken;
+    }
+  } catch (error) {
+    console.warn('The scores kept in this browser could not be read:', error);
+    store = null;
+    return;
+  }
+  const load = module.cwrap('duo_load_file', null, ['string', 'number', 'number']);
+  for (const piece of pieces) {
+    const at = module._malloc(Math.max(1, piece.bytes.length));
+    module.HEAPU8.set(piece.bytes, at);
+    load(piece.file, at, piece.bytes.length);
+    module._free(at);
+  }
 }
 
 /**
@@ -462,20 +519,9 @@ function offerDataFile(module) {
   const picker = /** @type {HTMLInputElement} */ (document.getElementById('import-file'));
   exportButton.textContent = texts.export;
   importButton.textContent = texts.import;
-  exportButton.addEventListener('click', () => {
-    /** @type {Uint8Array} */
-    let bytes = new Uint8Array(0);
-    try {
-      bytes = module.FS.readFile('/data/amath.txt');
-    } catch {
-      // No game stored yet: an empty file.
-    }
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([/** @type {BlobPart} */ (/** @type {unknown} */ (bytes))], { type: 'text/plain' }));
-    link.download = 'amath.txt';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  });
+  // The game hands the file over as a download (hooks.download).
+  const exportDataFile = module.cwrap('duo_export_data_file', null, []);
+  exportButton.addEventListener('click', () => exportDataFile());
   importButton.addEventListener('click', () => picker.click());
   picker.addEventListener('change', async () => {
     const file = picker.files?.[0];

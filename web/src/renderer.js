@@ -175,6 +175,8 @@ export class WindowView {
       const text = JSON.stringify(el);
       if (text === entry.text && !viewChanged) return;
       const old = entry.text ? entry.el : null;
+      // A table's rows are left out of the frame while the page has them.
+      if (el.kind === 'table' && el.rows === undefined) el.rows = old && old.kind === 'table' ? old.rows : [];
       entry.el = el;
       entry.text = text;
       entry.position = position;

@@ -43,8 +43,10 @@
  * @typedef {Common & {kind: 'list_box', entries: string[], selected: number, font: Font}} ListBoxData
  * @typedef {Common & {kind: 'chart', points: ChartPoint[], line: ChartPoint[], points_name: string,
  *   line_name: string, bands: ChartBand[], value_title: string, empty_text: string, font: Font}} ChartData
- * @typedef {Common & {kind: 'table', columns: string[], rows: string[][], right_aligned: boolean[],
- *   sort_column: number, sort_descending: boolean, font: Font}} TableData
+ * A table's rows come only when they changed (`rows_key` tells them apart): the
+ * renderer gives it those it had otherwise.
+ * @typedef {Common & {kind: 'table', columns: string[], rows: string[][], rows_key: string,
+ *   right_aligned: boolean[], sort_column: number, sort_descending: boolean, font: Font}} TableData
  */
 /**
  * @typedef {LabelData | PictureData | ShapeData | CheckBoxData | ButtonData | TextBoxData | LineEditData |
@@ -113,6 +115,7 @@
  * @property {number} note_in
  * @property {'standard' | 'high_contrast'} look
  * @property {number} zoom_percent
+ * @property {Record<string, string>} keep  what the page keeps of the view for the next visit
  * @property {ControlColours} controls
  * @property {WindowFrame[]} windows
  */

@@ -372,6 +372,7 @@ void finish(BoardScreen& board) {
     b.Y_label.visible = true;
     b.z_label.visible = true;
     g.bonus_frozen = false;
+    g.hint_stage = 0;  // no hint shows yet
     if (s.combat_game)
         for (Element* e : std::initializer_list<Element*>{
                  &b.q_player_label, &b.q_player_score_label, &b.p_player_label, &b.p_player_score_label,

@@ -89,6 +89,18 @@ void BoardScreen::update_time_bonus(double t) {
 void BoardScreen::end_problem(double t) {
     BoardElements& b = screen;
     state.problem_running = false;
+    if (!settings.combat_game) {
+        ProblemDone done;
+        done.game_number = settings.game_number;
+        done.function = state.family();
+        done.formula = state.formula_number;
+        done.way_to_play = settings.way_to_play;
+        done.game_option = settings.game_option;
+        done.right = !state.bonus_frozen;  // a wrong answer freezes the bonus and ends the problem
+        done.seconds = t;
+        done.hints = state.hint_stage;
+        requests.log_problem(done);
+    }
     state.time_used = saturating_add(static_cast<std::int16_t>(state.time_used),
                                      static_cast<int>(std::floor(t)));
     if (!settings.combat_game) {

@@ -93,11 +93,11 @@ std::string overview_csv(const std::vector<OverviewRow>& rows) {
     return out;
 }
 
-ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player) {
+ClassFile read_class_file(const Storage& storage, const std::optional<std::string>& player) {
     ClassFile result;
     ClassOverview overview;
     if (player) result.progress = PlayerProgress(*player);
-    const FileOutcome read = for_each_record_fields(folder, [&](const RecordFields& r) {
+    const FileOutcome read = for_each_record_fields(storage, [&](const RecordFields& r) {
         overview.add(r);
         if (player && r.player_name == *player) result.progress.add(copy_of(r));
     });

@@ -102,6 +102,6 @@ struct ClassFile {
     std::string error;  // why the file could not be read; the rest is then empty
     bool ok() const { return error.empty(); }
 };
-ClassFile read_class_file(const std::filesystem::path& folder, const std::optional<std::string>& player = {});
+ClassFile read_class_file(const Storage& storage, const std::optional<std::string>& player = {});
 
 }  // namespace duo

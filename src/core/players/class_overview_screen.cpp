@@ -195,6 +195,9 @@ void ClassOverviewScreen::save_csv(std::filesystem::path file, std::string bytes
 void ClassOverviewScreen::export_pdf_click() {
     if (!screen.export_pdf_button.enabled) return;
     TableDocument table{screen.window.caption, screen.overview_table.columns, screen.overview_table.rows};
+    // A print of the machine's own asks where the table goes itself: no
+    // file name is asked for here.
+    if (platform_.print_table(table)) return;
     requests_.ask_save_file({_("Export PDF"), "class-overview.pdf", _("PDF files (*.pdf)")},
                             [this, table = std::move(table)](std::filesystem::path file) {
                                 if (file.empty()) return;

@@ -1,20 +1,15 @@
 // The player data file amath.txt: one line per finished one-player game,
-// only ever appended to. Each access opens the file, does its work and closes
-// it again. No operation throws; one that fails says why in a sentence the
-// game can show the player. Every access may wait on the disk: the game
-// makes them away from the window's thread.
-//
-// Several instances of the game may share the file (a class on one network
-// folder). An append holds a record lock of the whole file while it writes;
-// a reader takes a shared lock only to learn how far the file's whole
-// records reach, and reads up to there. So appends never interleave, and no
-// reader meets half a record.
+// only ever appended to. Each access is one whole access of the storage
+// that keeps the player's files (ui/storage.h): on a desktop a folder that
+// several instances of the game may share, where an append holds the file's
+// lock and no reader meets half a record. No operation throws; one that
+// fails says why in a sentence the game can show the player. Every access
+// may wait on the disk: the game makes them away from the window's thread.
 //
 // Each line holds one record (record_format.h).
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,14 +17,11 @@
 #include <vector>
 
 #include "players/record_format.h"
+#include "ui/storage.h"
 
 namespace duo {
 
-class WriteCalls;
-
 inline constexpr std::string_view data_file_name = "amath.txt";
-// How long an access waits for its turn at the file before it gives up.
-inline constexpr double lock_wait_seconds = 10.0;
 // How many of a player's last games of one kind the recent average takes:
 // the summary's "last 10", the overview's and the progress chart's.
 inline constexpr int recent_games = 10;
@@ -78,45 +70,33 @@ struct Scores {
     bool ok() const { return error.empty(); }
 };
 
-// All operations take the folder that holds (or will hold) amath.txt.
+// All operations take the storage that holds (or will hold) amath.txt.
 
 // Creates an empty amath.txt when there is none; an existing file is left
 // untouched, and fails when it cannot be written to or is no ordinary file.
-FileOutcome prepare_data_file(const std::filesystem::path& folder);
+FileOutcome prepare_data_file(const Storage& storage);
 
 // Every distinct player name, in file order of first appearance.
 // A missing file reads as an empty one.
-PlayerNames read_player_names(const std::filesystem::path& folder);
+PlayerNames read_player_names(const Storage& storage);
 
 // The history of the player whose name equals `player_name` byte for byte.
-PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name);
+PlayerHistory read_player_history(const Storage& storage, std::string_view player_name);
 
-// Appends the record as one line of its own and flushes it to disk, holding
-// the file's lock meanwhile; when other instances of the game hold it for
-// lock_wait_seconds, it gives up and says the file is in use. A write
-// cut short or interrupted goes on with the rest. Succeeds when the record
-// reads back: all of it is written but perhaps its line end, which the next
-// append supplies.
-// Refuses a record the format cannot hold (a name with a double quote, CR or LF,
-// a name longer than max_player_name_bytes, a date not in mm-dd-yyyy form),
-// and a place where it could not be kept or checked: no ordinary file, or a
-// file that has lines but cannot be read.
-// Nothing that was in the file before is ever changed. An append that fails
-// in writing or flushing (the disk full, the flush refused) cuts what it
-// wrote off again, leaving the file as it found it. Only where that is
-// impossible (the system will not shorten the file, or another program wrote
-// to it meanwhile) does what was written stay at the end of the file: a line
-// cut short, which the readers skip unless the cut fell inside its last
-// number, or after a refused flush the whole record.
-FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record);
-
-// The same with the system calls given (see write_calls.h).
-FileOutcome append_game(const std::filesystem::path& folder, const PlayerRecord& record, WriteCalls& calls);
+// Appends the record as one line of its own (Storage::append, all or
+// nothing). Succeeds when the record reads back: all of it is written but
+// perhaps its line end, which the next append supplies. Refuses a record the
+// format cannot hold (a name with a double quote, CR or LF, a name longer
+// than max_player_name_bytes, a date not in mm-dd-yyyy form). Nothing that
+// was in the file before is ever changed; where the storage cannot take back
+// a failed append, what stays is a line cut short, which the readers skip
+// unless the cut fell inside its last number, or the whole record.
+FileOutcome append_game(const Storage& storage, const PlayerRecord& record);
 
 // Appends lines that are whole records, each with its line end, as
-// append_game does one record: in one write under the file's lock, taken
-// back if it fails. `lead` begins the reason of a failure.
-FileOutcome append_record_lines(const std::filesystem::path& folder, std::string_view lead, std::string_view lines);
+// append_game does one record: in one append, all or nothing. `lead` begins
+// the reason of a failure.
+FileOutcome append_record_lines(const Storage& storage, std::string_view lead, std::string_view lines);
 
 // What an import added to the data file, or why it added nothing.
 struct ImportOutcome {
@@ -131,30 +111,30 @@ struct ImportOutcome {
 inline constexpr std::size_t max_import_bytes = 32u << 20;
 
 // Merges another player data file's bytes, such as a pupil's from another
-// computer, into the one in `folder`. A record has no key of its own and
+// computer, into the one in `storage`. A record has no key of its own and
 // two real games can be the same line, so for each distinct record the
 // import appends only the copies beyond those already stored, in the order
 // the file has them: importing the same file twice adds nothing the second
 // time. Damaged lines are skipped and counted. An empty file, one of more
 // than max_import_bytes, one with binary bytes (NUL) or one without a
 // single record adds nothing and says why; nothing stored ever changes.
-ImportOutcome import_data_file(const std::filesystem::path& folder, std::string_view bytes);
+ImportOutcome import_data_file(const Storage& storage, std::string_view bytes);
 
 // What an import did, in one sentence for the player.
 std::string import_report(const ImportOutcome& outcome);
 
 // The scores of the records of one kind; game_date and hint_delay play no part.
-Scores read_scores(const std::filesystem::path& folder, const GameKind& kind);
+Scores read_scores(const Storage& storage, const GameKind& kind);
 
 // Calls `visit` with every record, in file order; lines that are not records
 // are skipped as by every reader. Memory stays the same however large the
 // file. A missing file holds no records.
-FileOutcome for_each_record(const std::filesystem::path& folder,
+FileOutcome for_each_record(const Storage& storage,
                             const std::function<void(const PlayerRecord&)>& visit);
 
 // The same, with each record as it stands in the line read: for readers of
 // the whole file that keep little of each record.
-FileOutcome for_each_record_fields(const std::filesystem::path& folder,
+FileOutcome for_each_record_fields(const Storage& storage,
                                    const std::function<void(const RecordFields&)>& visit);
 
 }  // namespace duo

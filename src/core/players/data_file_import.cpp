@@ -17,7 +17,7 @@ using namespace data_file_checks;
 // into the player data file; the reason follows after a colon.
 constexpr std::string_view lead_import = N_("The file could not be imported");
 
-ImportOutcome import(const std::filesystem::path& folder, std::string_view bytes) {
+ImportOutcome import(const Storage& storage, std::string_view bytes) {
     ImportOutcome outcome;
     if (bytes.empty()) {
         // TRANSLATORS: why a file could not be imported, after "The file could not be imported: ".
@@ -37,7 +37,7 @@ ImportOutcome import(const std::filesystem::path& folder, std::string_view bytes
     }
     // How many copies of each record the data file holds now.
     std::unordered_map<std::string, std::int64_t> stored;
-    const std::string why = scan_data_file(folder, lead_import, [&](std::string_view line) {
+    const std::string why = scan_data_file(storage, lead_import, [&](std::string_view line) {
         RecordFields fields;
         if (read_record_line(line, fields)) ++stored[std::string(line)];
     });
@@ -76,7 +76,7 @@ ImportOutcome import(const std::filesystem::path& folder, std::string_view bytes
         return outcome;
     }
     if (!lines.empty()) {
-        if (FileOutcome appended = append_record_lines(folder, lead_import, lines); !appended.ok()) {
+        if (FileOutcome appended = append_record_lines(storage, lead_import, lines); !appended.ok()) {
             const std::int64_t damaged = outcome.damaged;
             outcome = ImportOutcome{};
             outcome.damaged = damaged;
@@ -88,8 +88,8 @@ ImportOutcome import(const std::filesystem::path& folder, std::string_view bytes
 
 }  // namespace
 
-ImportOutcome import_data_file(const std::filesystem::path& folder, std::string_view bytes) {
-    return guarded<ImportOutcome>(lead_import, [&] { return import(folder, bytes); });
+ImportOutcome import_data_file(const Storage& storage, std::string_view bytes) {
+    return guarded<ImportOutcome>(lead_import, [&] { return import(storage, bytes); });
 }
 
 std::string import_report(const ImportOutcome& outcome) {

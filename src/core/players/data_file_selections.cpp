@@ -17,10 +17,10 @@ namespace {
 
 using namespace data_file_checks;
 
-PlayerNames names(const std::filesystem::path& folder) {
+PlayerNames names(const Storage& storage) {
     PlayerNames result;
     PlayerTable<std::monostate> seen;
-    std::string error = scan_data_file(folder, lead_names, [&](std::string_view line) {
+    std::string error = scan_data_file(storage, lead_names, [&](std::string_view line) {
         RecordFields r;
         bool added = false;
         if (read_record_line(line, r)) seen.find_or_add(r.player_name, &added);
@@ -33,9 +33,9 @@ PlayerNames names(const std::filesystem::path& folder) {
     return result;
 }
 
-PlayerHistory history(const std::filesystem::path& folder, std::string_view player_name) {
+PlayerHistory history(const Storage& storage, std::string_view player_name) {
     PlayerHistory result;
-    std::string error = scan_data_file(folder, lead_history, [&](std::string_view line) {
+    std::string error = scan_data_file(storage, lead_history, [&](std::string_view line) {
         RecordFields r;
         if (!read_record_line(line, r) || r.player_name != player_name) return;
         PlayerRecord record = copy_of(r);
@@ -51,9 +51,9 @@ PlayerHistory history(const std::filesystem::path& folder, std::string_view play
     return result;
 }
 
-Scores scores(const std::filesystem::path& folder, const GameKind& kind) {
+Scores scores(const Storage& storage, const GameKind& kind) {
     Scores result;
-    std::string error = scan_data_file(folder, lead_scores, [&](std::string_view line) {
+    std::string error = scan_data_file(storage, lead_scores, [&](std::string_view line) {
         RecordFields r;
         if (!read_record_line(line, r) || r.player_name != kind.player_name || r.game_number != kind.game_number ||
             r.time_trial_game != kind.time_trial_game || r.way_to_play != kind.way_to_play)
@@ -73,9 +73,9 @@ Scores scores(const std::filesystem::path& folder, const GameKind& kind) {
     return result;
 }
 
-FileOutcome records(const std::filesystem::path& folder, const std::function<void(const RecordFields&)>& visit) {
+FileOutcome records(const Storage& storage, const std::function<void(const RecordFields&)>& visit) {
     FileOutcome outcome;
-    outcome.error = scan_data_file(folder, lead_records, [&](std::string_view line) {
+    outcome.error = scan_data_file(storage, lead_records, [&](std::string_view line) {
         RecordFields r;
         if (read_record_line(line, r)) visit(r);
     });
@@ -84,27 +84,27 @@ FileOutcome records(const std::filesystem::path& folder, const std::function<voi
 
 }  // namespace
 
-PlayerNames read_player_names(const std::filesystem::path& folder) {
-    return guarded<PlayerNames>(lead_names, [&] { return names(folder); });
+PlayerNames read_player_names(const Storage& storage) {
+    return guarded<PlayerNames>(lead_names, [&] { return names(storage); });
 }
 
-PlayerHistory read_player_history(const std::filesystem::path& folder, std::string_view player_name) {
-    return guarded<PlayerHistory>(lead_history, [&] { return history(folder, player_name); });
+PlayerHistory read_player_history(const Storage& storage, std::string_view player_name) {
+    return guarded<PlayerHistory>(lead_history, [&] { return history(storage, player_name); });
 }
 
-Scores read_scores(const std::filesystem::path& folder, const GameKind& kind) {
-    return guarded<Scores>(lead_scores, [&] { return scores(folder, kind); });
+Scores read_scores(const Storage& storage, const GameKind& kind) {
+    return guarded<Scores>(lead_scores, [&] { return scores(storage, kind); });
 }
 
-FileOutcome for_each_record(const std::filesystem::path& folder,
+FileOutcome for_each_record(const Storage& storage,
                             const std::function<void(const PlayerRecord&)>& visit) {
     return guarded<FileOutcome>(lead_records,
-                                [&] { return records(folder, [&](const RecordFields& r) { visit(copy_of(r)); }); });
+                                [&] { return records(storage, [&](const RecordFields& r) { visit(copy_of(r)); }); });
 }
 
-FileOutcome for_each_record_fields(const std::filesystem::path& folder,
+FileOutcome for_each_record_fields(const Storage& storage,
                                    const std::function<void(const RecordFields&)>& visit) {
-    return guarded<FileOutcome>(lead_records, [&] { return records(folder, visit); });
+    return guarded<FileOutcome>(lead_records, [&] { return records(storage, visit); });
 }
 
 }  // namespace duo

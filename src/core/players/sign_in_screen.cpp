@@ -134,8 +134,8 @@ void SignInScreen::sign_in_known_player() {
     waiting_ = true;
     auto history = std::make_shared<PlayerHistory>();
     requests.file_work(
-        [history, folder = platform.working_dir(), name = settings.player_name] {
-            *history = read_player_history(folder, name);
+        [history, storage = platform.storage(), name = settings.player_name] {
+            *history = read_player_history(*storage, name);
         },
         [this, history] { restore(*history); }, _(reading_history_note));
 }

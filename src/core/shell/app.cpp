@@ -8,6 +8,7 @@
 #include "players/class_overview_screen.h"
 #include "players/data_file.h"
 #include "players/data_file_checks.h"
+#include "players/problem_log.h"
 #include "players/progress_screen.h"
 #include "ui/player_changes.h"
 #include "shell/goodbye_screen.h"
@@ -26,6 +27,8 @@ namespace {
 
 // What the window says while the data file is at work; looked up with _().
 constexpr const char* saving_note = N_("Saving your score\u2026");
+// TRANSLATORS: shown while the game notes a problem's answer in the problem log.
+constexpr const char* logging_note = N_("Noting your answer\u2026");
 constexpr const char* reading_scores_note = N_("Reading your scores\u2026");
 constexpr const char* reading_language_note = N_("Reading the texts of the language\u2026");
 
@@ -155,7 +158,7 @@ void App::store_game() {
     record.hint_delay = settings.hint_delay;
     record.way_to_play = static_cast<std::int16_t>(settings.way_to_play);
     auto saved = std::make_shared<FileOutcome>();
-    post([saved, record, folder = platform_.working_dir()] { *saved = append_game(folder, record); },
+    post([saved, record, storage = platform_.storage()] { *saved = append_game(*storage, record); },
          [this, saved] {
              if (saved->ok())
                  if (std::string why = platform_.storage_refusal(); !why.empty())
@@ -171,15 +174,50 @@ void App::store_game() {
          _(saving_note), std::nullopt);
 }
 
+void App::log_problem(const ProblemDone& problem) {
+    ProblemEntry entry;
+    entry.player_name = settings.player_name;
+    entry.ended = platform_.local_time();
+    entry.game_number = problem.game_number;
+    entry.function = problem.function;
+    entry.formula = problem.formula;
+    entry.way_to_play = problem.way_to_play;
+    entry.game_option = problem.game_option;
+    entry.answer = problem.right ? ProblemAnswer::right : ProblemAnswer::wrong;
+    entry.tenths = problem_tenths(problem.seconds);
+    entry.hints = problem.hints;
+    entry.clock_ran = problem.clock_ran;
+    auto error = std::make_shared<std::string>();
+    post([error, entry = std::move(entry), storage = platform_.storage()] { *error = append_problem(*storage, entry); },
+         [this, error] {
+             // A storage that refuses what is written refuses the game's
+             // record too, and that is said once, at the game's end.
+             // Otherwise the game plays on without the log: said once, not
+             // after every problem.
+             if (error->empty() || problem_log_failed_) return;
+             problem_log_failed_ = true;
+             MessageBox box;
+             box.title = _("Problem log");
+             // TRANSLATORS: in a message box when a problem could not be noted in the problem log;
+             // {1} says why.
+             box.text = fill(_("{1}\n\nYou can play on; answers that cannot be logged do not count towards "
+                               "your mastery."),
+                             {*error});
+             box.icon = Icon::exclamation;
+             ask(std::move(box));
+         },
+         _(logging_note), std::nullopt);
+}
+
 void App::read_scores_for_summary() {
     // Posted after the game's append: the scores are read once it is done,
     // and game_stored_ tells by then whether it worked.
     summary_waiting_ = true;
     auto scores = std::make_shared<Scores>();
     post([scores, kind = kind_of_game(settings), name = settings.player_name,
-          folder = platform_.working_dir()]() mutable {
+          storage = platform_.storage()]() mutable {
              kind.player_name = name;
-             *scores = read_scores(folder, kind);
+             *scores = read_scores(*storage, kind);
          },
          [this, scores] {
              if (!summary_waiting_) return;  // the player quit meanwhile
@@ -295,7 +333,7 @@ void App::load_extra(ExtraWindow window) {
     if (window == ExtraWindow::progress) player = settings.player_name;
     const int asked = ++extra_asked_[index(slot)];
     auto read = std::make_shared<ClassFile>();
-    post([read, player, folder = platform_.working_dir()] { *read = read_class_file(folder, player); },
+    post([read, player, storage = platform_.storage()] { *read = read_class_file(*storage, player); },
          [this, read, window, slot, asked] {
              if (asked != extra_asked_[index(slot)]) return;
              const bool was_open = screen(slot) != nullptr;

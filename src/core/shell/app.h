@@ -85,6 +85,7 @@ public:
     void show(ScreenId next) override;
     void reload_board(bool start_problem = false) override;
     void store_game() override;
+    void log_problem(const ProblemDone& problem) override;
     void ask(MessageBox box, std::function<void(Choice)> answered = {}) override;
     void ask_save_file(SaveQuestion question, std::function<void(std::filesystem::path)> chosen) override;
     void ask_quit(bool keep_screen, std::function<void()> on_yes = {}) override;
@@ -157,6 +158,7 @@ private:
     // Raised by every open and close of an extra window: the read an open
     // posted loads the window only if nothing was asked of it since.
     std::array<int, slot_count> extra_asked_{};
+    bool problem_log_failed_ = false;  // said once that a problem could not be logged
     bool game_stored_ = true;  // the last game's record reached the data file
 
     struct Pending {

@@ -56,11 +56,13 @@ std::string help_text() {
     // TRANSLATORS: the text of --help, lines of at most 80 characters. {1} is
     // the program's name (algebra-duomara), {2} its folder's name in the
     // per-user data folder. The option names (--data-dir, --user-data,
-    // --report, --lang, -h, --help, --version), OPTION, DIR, CODE, amath.txt,
-    // $XDG_DATA_HOME, XDG_DATA_HOME, ~/.local/share, CSV and
-    // z = f(x, y) stay as they are.
+    // --report, --lang, -h, --help, --version), the report's name mastery,
+    // OPTION, DIR, CODE, amath.txt, amath-problems.txt, $XDG_DATA_HOME,
+    // XDG_DATA_HOME, ~/.local/share, CSV, z = f(x, y) and the letters N, L,
+    // M and D (the report's own, the same in every language) stay as they
+    // are.
     return fill(_("Usage: {1} [OPTION]\n"
-                  "  or:  {1} --report [--data-dir DIR | --user-data]\n"
+                  "  or:  {1} --report [mastery] [--data-dir DIR | --user-data]\n"
                   "Algebra - Duomara, a game of functions of two variables: find the rule\n"
                   "z = f(x, y) behind a table of numbers.\n"
                   "\n"
@@ -78,6 +80,12 @@ std::string help_text() {
                   "                  days played, the highest score, the last game, the\n"
                   "                  average of its last 10, the rank and the next\n"
                   "                  recommended game\n"
+                  "  --report mastery\n"
+                  "                  write instead, from the problem log amath-problems.txt,\n"
+                  "                  the mastery of the 33 formulas as CSV: a row for each\n"
+                  "                  player with the first day logged and a letter for each\n"
+                  "                  formula, N new, L learning, M mastered, D due for\n"
+                  "                  review today\n"
                   "  --lang CODE     speak the language CODE (de, es, ...) instead of the\n"
                   "                  desktop's\n"
                   "  -h, --help      print this help and exit\n"
@@ -96,8 +104,27 @@ Start read_command_line(const std::vector<std::string>& args, const VariableLook
         // TRANSLATORS: the answer to --version; {1} is the version's number.
         if (arg == "--version") return ending(0, fill(_("Algebra - Duomara {1}"), {program_version}) + "\n");
 
-        if (arg == "--report") {
+        if (arg == "--report" || arg.starts_with("--report=")) {
+            // The report's name, when one follows: a word after --report
+            // (an option after it is an option of its own), or after "=".
+            ReportKind kind = ReportKind::class_overview;
+            const bool named = arg != "--report" || (i + 1 < args.size() && !args[i + 1].starts_with("-"));
+            if (named) {
+                const std::string name =
+                    arg == "--report" ? args[++i] : arg.substr(std::string_view("--report=").size());
+                if (name != "mastery")
+                    // TRANSLATORS: an error on the command line; {1} is what was
+                    // given after --report. The option and mastery stay as they are.
+                    return usage_error(fill(_("unknown report '{1}': give --report for the class overview "
+                                              "or --report mastery"),
+                                            {name}));
+                kind = ReportKind::mastery;
+            }
+            if (start.report && start.report_kind != kind)
+                // TRANSLATORS: an error on the command line; the options stay as they are.
+                return usage_error(_("give only one of --report and --report mastery"));
             start.report = true;
+            start.report_kind = kind;
             continue;
         }
         if (arg == "--lang" || arg.starts_with("--lang=")) {
@@ -123,12 +150,9 @@ Start read_command_line(const std::vector<std::string>& args, const VariableLook
         folder_chosen = true;
 
         if (user_data) {
-            const bool report = start.report;
-            std::string language = std::move(start.language);
-            start = user_data_dir(env);
-            if (start.ends()) return start;
-            start.report = report;
-            start.language = std::move(language);
+            Start found = user_data_dir(env);
+            if (found.ends()) return found;
+            start.data_dir = std::move(found.data_dir);
             continue;
         }
         std::string dir;

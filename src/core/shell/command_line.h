@@ -1,6 +1,6 @@
-// What the command line asks for: help, the version, or a game whose data
-// file lives in a chosen folder. Read before any window exists, so that
-// --help and --version work without a display.
+// What the command line asks for: help, the version, a report, or a game
+// whose data file lives in a chosen folder. Read before any window exists,
+// so that --help and --version work without a display.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 
 namespace duo {
 
+enum class ReportKind { class_overview, mastery };
+
 struct Start {
     // 0 or more: the program ends at once with this status after printing
     // `message` (to standard output for 0, to standard error otherwise).
@@ -17,9 +19,12 @@ struct Start {
     std::string message;
     // Otherwise: the folder that holds the data file and any own sounds.
     std::filesystem::path data_dir;
-    // --report: the class overview as CSV on standard output, no window;
-    // the data folder is only read, never made.
+    // --report: a report as CSV on standard output, no window; the data
+    // folder is only read, never made.
     bool report = false;
+    // Which report: --report alone the class overview, --report mastery
+    // the mastery of the formulas.
+    ReportKind report_kind = ReportKind::class_overview;
     // --lang CODE: the language to speak, before the player's and the
     // desktop's; empty when not given.
     std::string language;

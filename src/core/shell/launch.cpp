@@ -52,8 +52,12 @@ Start answer_without_window(int argc, char** argv, const std::filesystem::path& 
     // Help, the version and mistakes are printed before any window exists.
     Start start = start_from_command_line(argc, argv);
     if (start.ends()) return start;
-    // The report reads the data file and writes to standard output only.
-    if (start.report) start.exit_status = write_report(start.data_dir, std::cout, std::cerr);
+    // A report reads the data folder and writes to standard output only;
+    // the mastery report's states are those of today on the local calendar.
+    if (start.report)
+        start.exit_status = start.report_kind == ReportKind::mastery
+                                ? write_mastery_report(start.data_dir, local_today(), std::cout, std::cerr)
+                                : write_report(start.data_dir, std::cout, std::cerr);
     return start;
 }
 

@@ -19,9 +19,9 @@ struct Found {
 FileJob start_up(Settings& settings, Platform& platform, std::function<void()> then) {
     auto found = std::make_shared<Found>();
     FileJob job;
-    job.work = [found, folder = platform.working_dir()] {
-        found->prepared = prepare_data_file(folder);
-        PlayerNames names = read_player_names(folder);
+    job.work = [found, storage = platform.storage()] {
+        found->prepared = prepare_data_file(*storage);
+        PlayerNames names = read_player_names(*storage);
         found->names_error = std::move(names.error);
         // Sorting a long list takes a while too: it is done here.
         found->list = player_list(std::move(names.names));

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/translation.h"
+#include "ui/local_time.h"
+#include "ui/storage.h"
 
 namespace duo {
 
@@ -44,6 +47,8 @@ struct Platform {
     virtual double seconds_since_midnight() = 0;  // for what the player sees
     virtual double monotonic_seconds() = 0;       // for every elapsed time
     virtual std::string today_mm_dd_yyyy() = 0;
+    // The local date and time now, with the offset from UTC in force.
+    virtual LocalTime local_time() = 0;
     virtual double random() = 0;                  // uniform in [0, 1)
     virtual void play_wave(std::string_view file) = 0;  // asynchronous, never waited for
     virtual void beep() = 0;
@@ -52,7 +57,11 @@ struct Platform {
     // the window's thread; a platform without a player may answer at once,
     // from inside this call.
     virtual void ask(const MessageBox&, std::function<void(Choice)> answered) = 0;
+    // The folder the game was started in, where a file to save is first offered.
     virtual std::filesystem::path working_dir() = 0;
+    // Where the player's files are kept: the data file and the problem log.
+    // Shared, so that file work away from the window's thread may hold it.
+    virtual std::shared_ptr<const Storage> storage() = 0;
     virtual int screen_width() = 0;   // pixels of the desktop
     virtual int screen_height() = 0;
     // Asks the player where to save, as ask() does; `chosen` gets an empty
@@ -64,6 +73,10 @@ struct Platform {
     virtual std::string write_table_pdf(const std::filesystem::path&, const TableDocument&) {
         return _("This computer cannot print.");
     }
+    // Hands the table to the machine's own print, whose dialogue asks where
+    // it goes, a printer or a PDF file (a browser's print); returns false
+    // when there is none, and the game asks for a PDF file to write instead.
+    virtual bool print_table(const TableDocument&) { return false; }
     // Work that waits on the outside: the data file. `work` runs away from
     // the window's thread, one piece at a time in the order posted, and
     // touches only what it was given. After each piece the platform calls

@@ -3,6 +3,7 @@
 // requests out after the handler, before the next event.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +18,19 @@ enum class ScreenId { title, sign_in, board, summary };
 // Windows that open beside the main one, read from the data file.
 enum class ExtraWindow { progress, class_overview };
 
+// A problem of a one-player game that has just ended, for the problem log.
+struct ProblemDone {
+    std::int16_t game_number = 0;
+    int function = 0;  // the family drawn
+    int formula = 0;
+    int way_to_play = 0;
+    int game_option = 0;
+    bool right = false;  // the answer, as the game judged it: a wrong one ends the problem
+    double seconds = 0;  // from the problem's start to its end
+    int hints = 0;       // the hints on show when it was answered
+    bool clock_ran = true;
+};
+
 struct Requests {
     virtual ~Requests() = default;
     // Unload the main screen and load `next` in its place.
@@ -26,6 +40,8 @@ struct Requests {
     virtual void reload_board(bool start_problem = false) = 0;
     // Append the game just finished (taken from the settings) to the data file.
     virtual void store_game() = 0;
+    // Note the problem just ended, by the player signed in, in the problem log.
+    virtual void log_problem(const ProblemDone& problem) = 0;
     // Asks a question and returns at once. `answered` runs with the
     // player's choice as an event of the screen that asked, unless that
     // screen has been unloaded by then.
