@@ -300,6 +300,32 @@ async function main() {
     assert.equal(await answerQuestion(refusing), 'The games could not be kept: this browser would not keep it (a ' +
       'private window, or its storage is full); export amath.txt from the sign-in screen to keep your scores.');
 
+    // A browser where the page's first version kept amath.txt in
+    // Emscripten's IndexedDB file system: this version takes the file over,
+    // byte for byte, and adds to it.
+    const earlier = await (await browser.createBrowserContext()).newPage();
+    const kept = '"Cy","04-01-2026",101,#FALSE#,850,30,0\r\n"Cy","04-02-2026",202,#TRUE#,1200,20,1\r\n';
+    await earlier.goto(`http://127.0.0.1:${server.address().port}/manifest.webmanifest`);
+    await earlier.evaluate((text) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/data', 21);
+      open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const put = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA')
+          .put({ timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text) }, '/data/amath.txt');
+        put.onsuccess = () => { open.result.close(); resolve(undefined); };
+        put.onerror = () => reject(put.error);
+      };
+    }), kept);
+    await earlier.goto(address);
+    await toSignIn(earlier);
+    const earlierDownloads = path.join(work, 'earlier');
+    mkdirSync(earlierDownloads, { recursive: true });
+    await (await earlier.target().createCDPSession()).send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: earlierDownloads, browserContextId: earlier.browserContext().id });
+    assert.equal(await exportedFile(earlier, earlierDownloads), kept);
+    assert.match(await earlier.$eval('.slot-main .el[data-id="player_name_list"]', (l) => l.textContent ?? ''), /Cy/);
+
     // One visit with the service worker, then no network: the title comes all the same.
     const offline = await (await browser.createBrowserContext()).newPage();
     const online = address.replace('&no-offline', '');
