@@ -9,10 +9,9 @@
 # two file sizes (it must not grow with the file). The large file has
 # 1,000,000 records of 500 players unless told.
 #   bench/data_file.sh <build-dir> [records] [rounds]
-#
-# The machines are shared: the commands take turns, one run of each per
-# round, so that a busy spell slows them all alike and the ratios hold.
 set -euo pipefail
+# shellcheck source=bench/taking_turns.sh
+. "$(dirname "$0")/taking_turns.sh"
 
 build="${1:?usage: bench/data_file.sh <build-dir> [records] [rounds]}"
 records="${2:-1000000}"
@@ -58,24 +57,8 @@ run() {
   esac
 }
 
-warmups=3
 runs="${3:-21}"
-: >"$work/times"
-for ((round = 0; round < warmups + runs; round++)); do
-  for i in "${!labels[@]}"; do
-    start=$EPOCHREALTIME
-    run "$i" "$work/1m" >/dev/null
-    end=$EPOCHREALTIME
-    ((round < warmups)) || echo "$i $((10#${end/./} - 10#${start/./}))" >>"$work/times"
-  done
-done
-
-# Median in milliseconds of the runs of command $1.
-median_ms() {
-  awk -v i="$1" '$1 == i { print $2 }' "$work/times" | sort -n |
-    awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
-}
-peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
+take_turns "$work/1m" "$runs"
 
 echo "data file: $(wc -l <"$big") lines of $players players, $(($(stat -c %s "$big") / 1000000)) MB;" \
   "$("$progress" records "$work/1m"); $("$bin" names "$work/1m");" \
@@ -83,17 +66,5 @@ echo "data file: $(wc -l <"$big") lines of $players players, $(($(stat -c %s "$b
 echo "selected kind: $("$bin" scores "$work/1m" "${kind[@]}"); $("$bin" sign_in "$work/1m" "${kind[0]}")"
 echo "median of $runs rounds after $warmups warm-ups, the commands taking turns, each on processor 0;" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-base="$(median_ms 0)"
-printf '  %-24s %10s %9s\n' "" "median" "x wc -l"
-for i in "${!labels[@]}"; do
-  m="$(median_ms "$i")"
-  printf '  %-24s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
-done
-
-echo "peak resident memory (KB)"
-printf '  %-24s %12s %12s %10s\n' "" "100k records" "$records records" "growth"
-for i in "${!labels[@]}"; do
-  small="$(peak_kb "$i" "$work/100k")"
-  large="$(peak_kb "$i" "$work/1m")"
-  printf '  %-24s %12s %12s %10s\n' "${labels[$i]}" "$small" "$large" "$((large - small))"
-done
+print_medians
+print_peaks "$work/100k" "100k records" "$work/1m" "$records records"

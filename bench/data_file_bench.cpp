@@ -21,19 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "split_mix.h"
+
 namespace {
 
-// A small fixed-seed generator, so every run benchmarks the same file.
-struct SplitMix {
-    std::uint64_t state = 0x5eed;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-};
+using duo::bench::SplitMix;
 
 // The name of player `n`: "Player <n>" grown to one of many lengths, some
 // with accented letters in UTF-8 and some in Latin-1, which is no UTF-8.

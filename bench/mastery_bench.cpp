@@ -27,19 +27,11 @@
 #include "players/write_calls.h"
 #include "ui/local_time.h"
 
+#include "split_mix.h"
+
 namespace {
 
-// A small fixed-seed generator, so every run benchmarks the same file.
-struct SplitMix {
-    std::uint64_t state = 0x5eed;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-};
+using duo::bench::SplitMix;
 
 // A class of 30, some names with letters beyond ASCII (UTF-8).
 // ("\xC3\xAD" "a": the string is cut so that the a is not read as a hex digit.)

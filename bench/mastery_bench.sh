@@ -8,10 +8,9 @@
 # must not grow with the log); and the median time of appending one line,
 # without the flush to the disk and with it.
 #   bench/mastery_bench.sh <build-dir> [lines] [rounds]
-#
-# The machines are shared: the commands take turns, one run of each per
-# round, so that a busy spell slows them all alike and the ratios hold.
 set -euo pipefail
+# shellcheck source=bench/taking_turns.sh
+. "$(dirname "$0")/taking_turns.sh"
 
 build="${1:?usage: bench/mastery_bench.sh <build-dir> [lines] [rounds]}"
 lines="${2:-300000}"
@@ -46,23 +45,7 @@ run() {
 }
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
-warmups=3
-: >"$work/times"
-for ((round = 0; round < warmups + runs; round++)); do
-  for i in "${!labels[@]}"; do
-    start=$EPOCHREALTIME
-    run "$i" "$work/large" >/dev/null
-    end=$EPOCHREALTIME
-    ((round < warmups)) || echo "$i $((10#${end/./} - 10#${start/./}))" >>"$work/times"
-  done
-done
-
-# Median in milliseconds of the runs of command $1.
-median_ms() {
-  awk -v i="$1" '$1 == i { print $2 }' "$work/times" | sort -n |
-    awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
-}
-peak_kb() { run "$1" "$2" /usr/bin/time -f '%M' 2>&1 >/dev/null | tail -n 1; }
+take_turns "$work/large" "$runs"
 
 echo "problem log: $(wc -l <"$log") lines, $(($(stat -c %s "$log") / 1000)) kB, $("$bin" entries "$work/large")," \
   "from $(head -n 1 "$log" | cut -d'"' -f4) to $(tail -n 1 "$log" | cut -d'"' -f4)"
@@ -70,20 +53,8 @@ echo "the class: $("$bin" class "$work/large")"
 echo "the pupil, $pupil: $("$bin" player "$work/large" "$pupil")"
 echo "median of $runs rounds after $warmups warm-ups, the commands taking turns, each on processor 0;" \
   "load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
-base="$(median_ms 0)"
-printf '  %-22s %10s %9s\n' "" "median" "x wc -l"
-for i in "${!labels[@]}"; do
-  m="$(median_ms "$i")"
-  printf '  %-22s %7s ms %9s\n' "${labels[$i]}" "$m" "$(awk -v a="$m" -v b="$base" 'BEGIN { printf "%.2f", a / b }')"
-done
-
-echo "peak resident memory (kB)"
-printf '  %-22s %12s %12s %10s\n' "" "$small lines" "$lines lines" "growth"
-for i in "${!labels[@]}"; do
-  s="$(peak_kb "$i" "$work/small")"
-  l="$(peak_kb "$i" "$work/large")"
-  printf '  %-22s %12s %12s %10s\n' "${labels[$i]}" "$s" "$l" "$((l - s))"
-done
+print_medians
+print_peaks "$work/small" "$small lines" "$work/large" "$lines lines"
 
 # Appends to a copy of the large log, so that each finds a long file.
 cp -r "$work/large" "$work/append"

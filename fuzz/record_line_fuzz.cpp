@@ -3,21 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include "players/record_format.h"
+#include "fuzz_line.h"
 #include "record_line_oracle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The line is the input up to its first line feed, copied to memory of
-    // its own so that the sanitizers see any look past its end.
-    const auto* const bytes = reinterpret_cast<const char*>(data);
-    const void* const feed = std::memchr(bytes, '\n', size);
-    const std::size_t length = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes) : size;
-    const std::unique_ptr<char[]> line(new char[length]);
-    if (length != 0) std::memcpy(line.get(), bytes, length);
-    const std::string_view text(line.get(), length);
+    const duo::fuzz::OwnLine line(data, size);
+    const std::string_view text = line.text();
 
     duo::RecordFields plain, simply;
     const bool plain_ok = duo::read_record_line(text, plain);

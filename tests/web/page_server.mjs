@@ -1,9 +1,10 @@
 // What the browser test and the page's benchmarks share: the site served
 // on 127.0.0.1, and Debian's Chromium started headless through
 // puppeteer-core (npm install in web/).
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -55,5 +56,31 @@ export function launchChromium(args = []) {
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-dev-shm-usage',
       '--window-size=1000,700', ...args],
     defaultViewport: { width: 1000, height: 700 },
+  });
+}
+
+/**
+ * Runs `body` with the site in `site` served, Chromium started with the
+ * switches `args`, and a temporary folder of its own (`work`); ends all
+ * three however `body` ends. A failure ends the process with status 1.
+ * @param {string} site
+ * @param {string[]} args
+ * @param {(run: {server: import('node:http').Server, browser: any, work: string}) => Promise<void>} body
+ */
+export function runOnSite(site, args, body) {
+  (async () => {
+    const server = await serve(site);
+    const browser = await launchChromium(args);
+    const work = mkdtempSync(path.join(tmpdir(), 'duo-page-'));
+    try {
+      await body({ server, browser, work });
+    } finally {
+      await browser.close();
+      server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  })().catch((error) => {
+    console.error(error);
+    process.exit(1);
   });
 }

@@ -11,11 +11,10 @@
 // into SITE/../screenshots. Needs puppeteer-core (npm install in web/) and
 // Debian's chromium.
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { launchChromium, puppeteer, root, serve } from './page_server.mjs';
+import { puppeteer, root, runOnSite } from './page_server.mjs';
 
 const site = path.resolve(process.argv[2] ?? process.env.DUO_SITE ?? path.join(root, 'build-web', 'site'));
 const shots = path.join(site, '..', 'screenshots');
@@ -244,28 +243,16 @@ async function buzzersOnATablet(browser, address, problems) {
   await tablet.close();
 }
 
-async function main() {
+async function main({ server, browser, work }) {
   assert.ok(existsSync(path.join(site, 'index.html')), `no site at ${site}: build it first`);
   mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/?seed=7&no-offline&today=2026-05-13`;
-  const browser = await launchChromium(['--lang=en-US']);
-  const work = mkdtempSync(path.join(tmpdir(), 'duo-web-'));
   const problems = [];
-  try {
-    await printOfTheClassOverview(browser, `${base}&lang=en`, work, problems);
-    await keptViewAcrossReloads(browser, base, problems);
-    await buzzersOnATablet(browser, `${base}&lang=en`, problems);
-    assert.deepEqual(problems, []);
-    console.log(`ok: print, kept view and tablet buttons; screenshots in ${shots}`);
-  } finally {
-    await browser.close();
-    server.close();
-    rmSync(work, { recursive: true, force: true });
-  }
+  await printOfTheClassOverview(browser, `${base}&lang=en`, work, problems);
+  await keptViewAcrossReloads(browser, base, problems);
+  await buzzersOnATablet(browser, `${base}&lang=en`, problems);
+  assert.deepEqual(problems, []);
+  console.log(`ok: print, kept view and tablet buttons; screenshots in ${shots}`);
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+runOnSite(site, ['--lang=en-US'], main);

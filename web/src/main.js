@@ -10,7 +10,7 @@ import { preloadPictures } from './picture.js';
 import { printTable } from './print.js';
 import { WindowView } from './renderer.js';
 import { beep, playWave, startAudioOnFirstGesture } from './sound.js';
-import { earlierDataFile, keepPieces, loadPieces, openStore } from './store.js';
+import { keepFiles, loadFiles, offerDataFile, openFiles } from './player_files.js';
 
 /** @typedef {import('./types.js').Frame} Frame */
 /** @typedef {import('./types.js').WindowFrame} WindowFrame */
@@ -50,8 +50,6 @@ const params = new URLSearchParams(location.search);
 
 /** @type {Game} */
 let game;
-/** The store of the player's files. @type {IDBDatabase | null} */
-let store = null;
 /** @type {Map<string, WindowView>} */
 const views = new Map();
 /** @type {Map<string, {period: number, handle: number}>} */
@@ -324,7 +322,7 @@ const hooks = {
   pieces: [],
   /** @param {import('./store.js').Piece[]} appended */
   keep(appended) {
-    const kept = params.has('refuse-storage') ? Promise.resolve(false) : keepPieces(store, appended);
+    const kept = params.has('refuse-storage') ? Promise.resolve(false) : keepFiles(appended);
     kept.then((ok) => {
       game.kept(ok ? 1 : 0);
       sync();
@@ -396,7 +394,7 @@ async function start() {
   // The title's pictures load while the module starts.
   const picturesLoaded = preloadPictures(titlePictures);
   // The player's files' store opens while the module loads.
-  const storeOpened = openStore();
+  openFiles();
   const { default: createDuoModule } = await import(new URL('../duo.js', import.meta.url).href);
   const module = await createDuoModule({ duoHooks: hooks });
   // The module's memory in bytes, for a benchmark's eyes only (?memory; bench/web_memory.mjs).
@@ -415,7 +413,6 @@ async function start() {
     return;
   }
   // The player's files live in the browser's IndexedDB: loaded before the game starts.
-  store = await storeOpened;
   await loadFiles(module);
   // Scores are worth keeping: the browser is asked not to clear them when
   // it runs short of room (it may say no; the export is there for that).
@@ -465,76 +462,11 @@ async function start() {
     // A long press is a buzz held down, not a question for the browser's menu.
     b.addEventListener('contextmenu', (e) => e.preventDefault());
   }
-  offerDataFile(module);
+  offerDataFile(module, sync);
   sync();
   // The other pictures once the title is drawn.
   requestAnimationFrame(() => setTimeout(() => preloadPictures(pictures), 0));
   registerServiceWorker();
-}
-
-/**
- * Hands the module every file's pieces from the store, in order. The first
- * start of this version takes over the data file that the page's first
- * version kept. A store that cannot be read is not written to either: the
- * game then says that no score is kept, and what the store holds stays.
- * @param {any} module
- */
-async function loadFiles(module) {
-  if (!store) return;
-  /** @type {import('./store.js').Piece[]} */
-  let pieces;
-  try {
-    pieces = await loadPieces(store);
-    if (pieces.length === 0) {
-      const earlier = await earlierDataFile();
-      const taken = earlier ? [{ file: 'amath.txt', bytes: earlier }] : [];
-      if (taken.length > 0 && await keepPieces(store, taken)) pieces = taken;
-    }
-  } catch (error) {
-    console.warn('The scores kept in this browser could not be read:', error);
-    store = null;
-    return;
-  }
-  const load = module.cwrap('duo_load_file', null, ['string', 'number', 'number']);
-  for (const piece of pieces) {
-    const at = module._malloc(Math.max(1, piece.bytes.length));
-    module.HEAPU8.set(piece.bytes, at);
-    load(piece.file, at, piece.bytes.length);
-    module._free(at);
-  }
-}
-
-/**
- * The player data file's export and import, below the sign-in screen: the
- * file downloads as it stands in the browser's storage, byte for byte; a
- * file imported is merged by the game, which then says what it added.
- * @param {any} module
- */
-function offerDataFile(module) {
-  const texts = JSON.parse(module.cwrap('duo_page_texts', 'string', [])());
-  const importBytes = module.cwrap('duo_import', null, ['number', 'number']);
-  /** @type {HTMLElement} */ (document.getElementById('data-note')).textContent = texts.storage_note;
-  const exportButton = /** @type {HTMLButtonElement} */ (document.getElementById('export-data'));
-  const importButton = /** @type {HTMLButtonElement} */ (document.getElementById('import-data'));
-  const picker = /** @type {HTMLInputElement} */ (document.getElementById('import-file'));
-  exportButton.textContent = texts.export;
-  importButton.textContent = texts.import;
-  // The game hands the file over as a download (hooks.download).
-  const exportDataFile = module.cwrap('duo_export_data_file', null, []);
-  exportButton.addEventListener('click', () => exportDataFile());
-  importButton.addEventListener('click', () => picker.click());
-  picker.addEventListener('change', async () => {
-    const file = picker.files?.[0];
-    picker.value = '';
-    if (!file) return;
-    // A byte beyond the limit is enough for the game to say the file is too large.
-    const bytes = new Uint8Array(await file.slice(0, texts.import_limit + 1).arrayBuffer());
-    const at = module._malloc(Math.max(1, bytes.length));
-    module.HEAPU8.set(bytes, at);
-    importBytes(at, bytes.length);
-    module._free(at);
-    sync();
-  });
 }
 
 start().catch((error) => {

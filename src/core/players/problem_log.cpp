@@ -8,38 +8,28 @@
 #include "engine/catalogue.h"
 #include "engine/settings.h"
 #include "players/game_kinds.h"
+#include "players/line_fields.h"
 #include "text/translation.h"
 
 namespace duo {
 
 namespace {
 
-constexpr char quote = '"';
-constexpr char separator = ',';
-constexpr std::string_view true_flag = "#TRUE#";
-constexpr std::string_view false_flag = "#FALSE#";
-constexpr std::string_view line_end = "\r\n";
+using namespace line_fields;
+
 // The answers' words, in the order of ProblemAnswer.
 constexpr std::array<std::string_view, 3> answer_words = {"right", "wrong", "skipped"};
 
 bool is_one_player_option(int option) { return option == ten_problem_game || option == time_trial_game_option; }
 
-// Reads the fields of a line from the front, one after the other, each in
-// exactly the form the writer gives it. Each read takes its field off the
-// front of `rest` and says whether it was there.
-class FieldReader {
+// The log's own fields, each in exactly the form the writer gives it.
+class ProblemReader : public FieldReader {
 public:
-    explicit FieldReader(std::string_view line) : rest_(line) {}
+    using FieldReader::FieldReader;
 
     // A quoted text without quote, CR or LF inside.
     bool text(std::string_view& out) {
-        if (rest_.empty() || rest_.front() != quote) return false;
-        const std::size_t close = rest_.find(quote, 1);
-        if (close == std::string_view::npos) return false;
-        out = rest_.substr(1, close - 1);
-        if (out.find_first_of("\r\n") != std::string_view::npos) return false;
-        rest_.remove_prefix(close + 1);
-        return true;
+        return FieldReader::text(out) && out.find('\n') == std::string_view::npos;
     }
 
     // A decimal number from 0 to `max`, without sign or leading zero.
@@ -79,29 +69,6 @@ public:
         }
         return false;
     }
-
-    bool flag(bool& out) {
-        for (const bool value : {true, false}) {
-            const std::string_view token = value ? true_flag : false_flag;
-            if (rest_.starts_with(token)) {
-                out = value;
-                rest_.remove_prefix(token.size());
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool comma() {
-        if (rest_.empty() || rest_.front() != separator) return false;
-        rest_.remove_prefix(1);
-        return true;
-    }
-
-    bool at_end() const { return rest_.empty(); }
-
-private:
-    std::string_view rest_;
 };
 
 void put_number(std::string& out, int value) { out += std::to_string(value); }
@@ -136,13 +103,9 @@ bool drawn_by_game(int game_number, int function, int formula) {
 std::string problem_line(const ProblemEntry& e) {
     std::string out;
     out.reserve(e.player_name.size() + longest_problem_fields_but_name.size() + line_end.size());
-    out += quote;
-    out += e.player_name;
-    out += quote;
+    put_text(out, e.player_name);
     out += separator;
-    out += quote;
-    out += iso_8601(e.ended);
-    out += quote;
+    put_text(out, iso_8601(e.ended));
     out += separator;
     put_number(out, e.game_number);
     out += separator;
@@ -168,7 +131,7 @@ std::string problem_line(const ProblemEntry& e) {
 }
 
 bool read_problem_line(std::string_view line, ProblemEntry& e) {
-    FieldReader in(line);
+    ProblemReader in(line);
     std::string_view name, ended;
     int game = 0;
     if (!in.text(name) || name.size() > static_cast<std::size_t>(max_player_name_bytes) || !in.comma() ||

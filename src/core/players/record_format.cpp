@@ -3,36 +3,21 @@
 #include <charconv>
 #include <cstring>
 
+#include "players/line_fields.h"
 #include "text/translation.h"
 
 namespace duo {
 
 namespace {
 
-constexpr char quote = '"';
-constexpr char separator = ',';
-constexpr std::string_view true_flag = "#TRUE#";
-constexpr std::string_view false_flag = "#FALSE#";
-constexpr std::string_view line_end = "\r\n";
+using namespace line_fields;
 
-// Reads the fields of a line from the front, one after the other. Each
-// read takes its field off the front of `rest` and says whether it was there.
-class FieldReader {
+// The data file's numbers: decimal with an optional minus sign, within
+// -32768..32767.
+class RecordReader : public FieldReader {
 public:
-    explicit FieldReader(std::string_view line) : rest_(line) {}
+    using FieldReader::FieldReader;
 
-    // A quoted text: no quote, CR or LF inside (the writer can hold no other).
-    bool text(std::string_view& out) {
-        if (rest_.empty() || rest_.front() != quote) return false;
-        const std::size_t close = rest_.find(quote, 1);
-        if (close == std::string_view::npos) return false;
-        out = rest_.substr(1, close - 1);
-        if (std::memchr(out.data(), '\r', out.size())) return false;
-        rest_.remove_prefix(close + 1);
-        return true;
-    }
-
-    // A decimal number with an optional minus sign, within -32768..32767.
     bool number(std::int16_t& out) {
         const char* const end = rest_.data() + rest_.size();
         const auto [stop, error] = std::from_chars(rest_.data(), end, out);
@@ -40,31 +25,6 @@ public:
         rest_.remove_prefix(stop - rest_.data());
         return true;
     }
-
-    bool flag(bool& out) {
-        if (rest_.starts_with(true_flag)) {
-            out = true;
-            rest_.remove_prefix(true_flag.size());
-            return true;
-        }
-        if (rest_.starts_with(false_flag)) {
-            out = false;
-            rest_.remove_prefix(false_flag.size());
-            return true;
-        }
-        return false;
-    }
-
-    bool comma() {
-        if (rest_.empty() || rest_.front() != separator) return false;
-        rest_.remove_prefix(1);
-        return true;
-    }
-
-    bool at_end() const { return rest_.empty(); }
-
-private:
-    std::string_view rest_;
 };
 
 void put_number(std::string& out, std::int16_t value) {
@@ -85,13 +45,9 @@ bool is_date(std::string_view d) {
 std::string record_line(const PlayerRecord& r) {
     std::string out;
     out.reserve(r.player_name.size() + longest_fields_but_name.size() + line_end.size());
-    out += quote;
-    out += r.player_name;
-    out += quote;
+    put_text(out, r.player_name);
     out += separator;
-    out += quote;
-    out += r.game_date;
-    out += quote;
+    put_text(out, r.game_date);
     out += separator;
     put_number(out, r.game_number);
     out += separator;
@@ -107,7 +63,7 @@ std::string record_line(const PlayerRecord& r) {
 }
 
 bool read_record_line(std::string_view line, RecordFields& r) {
-    FieldReader in(line);
+    RecordReader in(line);
     return in.text(r.player_name) && r.player_name.size() <= static_cast<std::size_t>(max_player_name_bytes) &&
            in.comma() && in.text(r.game_date) && in.comma() &&
            in.number(r.game_number) && in.comma() &&
